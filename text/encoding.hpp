@@ -1,0 +1,31 @@
+#pragma once
+// Inside the program every text is single-byte Windows-1252: one byte is one character column.
+// UTF-8 lives only at the edges (source literals, Qt, files and terminals from outside); these
+// are the only conversions between the two.
+
+#include <string>
+#include <string_view>
+
+namespace qav94::text {
+
+// The character a Windows-1252 byte stands for. The five bytes the code page leaves undefined
+// map to the C1 control of the same value, so every byte survives a round trip.
+char32_t codePointOfAnsi(unsigned char byte);
+
+// The Windows-1252 byte for a character, or '?' when the code page has none.
+unsigned char ansiOfCodePoint(char32_t codePoint);
+
+// Windows-1252 text to UTF-8.
+std::string toUtf8(std::string_view ansi);
+
+// UTF-8 text to Windows-1252. Malformed UTF-8 bytes are taken as Windows-1252 bytes themselves,
+// so a file that is already single-byte passes unchanged.
+std::string fromUtf8(std::string_view utf8);
+
+// True when the bytes are well-formed UTF-8 containing at least one multi-byte sequence.
+bool looksLikeUtf8(std::string_view bytes);
+
+// A UTF-8 source literal as program text: ansi("PREÇO") is five characters long.
+inline std::string ansi(std::string_view utf8Literal) { return fromUtf8(utf8Literal); }
+
+}  // namespace qav94::text
