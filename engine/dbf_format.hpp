@@ -1,0 +1,44 @@
+#pragma once
+// The byte layout of a dBase III/IV table, written down once for the reader and the writer.
+//
+//   header (32 bytes)   0 version, 1-3 date of last update (YY MM DD), 4-7 record count,
+//                       8-9 header length, 10-11 record length, 29 language driver
+//   field descriptors   32 bytes each: 0-10 name (NUL-padded), 11 type letter, 16 length,
+//                       17 decimal count
+//   0x0D                end of the descriptors; header length counts it
+//   records             one deletion flag byte (' ' live, '*' deleted), then the fields
+//   0x1A                end of file
+// Numbers are little-endian.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qav94::engine::dbf {
+
+inline constexpr std::size_t kHeaderSize = 32;
+inline constexpr std::size_t kDescriptorSize = 32;
+inline constexpr std::size_t kFieldNameSize = 11;
+
+inline constexpr std::size_t kVersionAt = 0;
+inline constexpr std::size_t kDateAt = 1;
+inline constexpr std::size_t kRecordCountAt = 4;
+inline constexpr std::size_t kHeaderLengthAt = 8;
+inline constexpr std::size_t kRecordLengthAt = 10;
+inline constexpr std::size_t kLanguageDriverAt = 29;
+
+inline constexpr std::size_t kFieldTypeAt = 11;
+inline constexpr std::size_t kFieldLengthAt = 16;
+inline constexpr std::size_t kFieldDecimalsAt = 17;
+
+inline constexpr unsigned char kDescriptorEnd = 0x0D;
+inline constexpr unsigned char kEndOfFile = 0x1A;
+inline constexpr char kLiveRecord = ' ';
+inline constexpr char kDeletedRecord = '*';
+
+inline constexpr unsigned char kDbase3 = 0x03;
+inline constexpr unsigned char kWindowsAnsiDriver = 0x03;
+
+// The longest field name dBase keeps (the eleventh byte is its terminator).
+inline constexpr std::size_t kMaxFieldName = 10;
+
+}  // namespace qav94::engine::dbf
