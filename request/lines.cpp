@@ -1,0 +1,61 @@
+#include "request/lines.hpp"
+
+#include <algorithm>
+
+namespace qav94::request {
+
+std::string limitLine(std::string line) {
+  if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);
+  return line;
+}
+
+std::string_view columns(std::string_view line, std::size_t first, std::size_t count) {
+  if (first == 0 || first > line.size()) return {};
+  return line.substr(first - 1, count);
+}
+
+std::string columnName(std::string_view line) { return std::string(columns(line, 52, 10)); }
+
+bool isMeasureVariable(std::string_view variableLine) {
+  const std::string_view head = variableLine.substr(0, std::min<std::size_t>(2, variableLine.size()));
+  return head == "AR" || head == "QU" || head == "PR";
+}
+
+std::string productCode(std::string_view productLine) { return std::string(columns(productLine, 55, 3)); }
+
+std::string productVariableLine(std::string_view measureLine, std::string_view productLine) {
+  const std::string_view tag = columns(measureLine, 52, 2);
+  std::string line;
+  line.reserve(56);
+  line += tag;
+  line += '-';
+  line += columns(productLine, 1, 48);
+  line += tag;
+  line += productCode(productLine);
+  return limitLine(std::move(line));
+}
+
+const std::vector<std::string>& variablesInEffect(const std::vector<std::string>& chosen,
+                                                  const std::vector<std::string>& available) {
+  return chosen.empty() ? available : chosen;
+}
+
+ColumnLists buildColumnLists(const std::vector<std::string>& variables,
+                             const std::vector<std::string>& products) {
+  ColumnLists lists;
+  for (const std::string& variable : variables) {
+    if (isMeasureVariable(variable)) continue;
+    lists.names.push_back(columnName(variable));
+    lists.headings.push_back(columnName(variable));
+  }
+  for (const std::string& product : products) {
+    for (const std::string& variable : variables) {
+      if (!isMeasureVariable(variable)) continue;
+      lists.names.push_back(std::string(columns(variable, 52, 2)) + productCode(product));
+      lists.headings.push_back(productVariableLine(variable, product));
+    }
+  }
+  return lists;
+}
+
+}  // namespace qav94::request
