@@ -1,0 +1,32 @@
+#pragma once
+// A WHERE condition bound to one table: column names resolved to field offsets and kinds,
+// literals read once, so that testing a record reads its raw bytes and allocates nothing.
+//
+// Comparison rules: a character, date, logical or memo column compares with a quoted text or
+// another such column, ignoring trailing blanks; a numeric column compares with a number or
+// another numeric column, exactly in decimal. An empty numeric value matches no comparison.
+// Comparing text with a number is an error, found when the statement is bound.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "engine/dbf_file.hpp"
+#include "engine/expression.hpp"
+
+namespace qav94::engine {
+
+class Condition {
+ public:
+  virtual ~Condition() = default;
+  // record is the table's record index, bytes its raw bytes.
+  virtual bool matches(std::size_t record, std::string_view bytes) const = 0;
+};
+
+// EngineError for an unknown column or operands of different kinds.
+std::unique_ptr<Condition> bindCondition(const Expression& expression, const DbfFile& table);
+
+// The field of a column name, or an EngineError naming the column and the table.
+std::size_t resolveColumn(const DbfFile& table, std::string_view column);
+
+}  // namespace qav94::engine

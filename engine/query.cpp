@@ -1,0 +1,61 @@
+#include "engine/query.hpp"
+
+#include "engine/error.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::engine {
+
+void Query::close() {
+  answer_.reset();
+  cursor_ = 0;
+}
+
+void Query::open() {
+  if (active()) return;
+  std::string statement;
+  for (std::size_t i = 0; i < sql_.size(); ++i) {
+    if (i > 0) statement += '\n';
+    statement += sql_[i];
+  }
+  answer_.emplace(runStatement(statement, databaseName_.empty() ? std::filesystem::path(".") : databaseName_));
+  cursor_ = 0;
+}
+
+const Answer& Query::answer() const {
+  if (!answer_) throw EngineError(text::ansi("A consulta não está aberta"));
+  return *answer_;
+}
+
+void Query::first() {
+  answer();
+  cursor_ = 0;
+}
+
+void Query::next() {
+  if (!eof()) ++cursor_;
+}
+
+bool Query::eof() const { return cursor_ >= answer().rows.size(); }
+
+std::size_t Query::recordCount() const { return answer().rows.size(); }
+
+std::size_t Query::fieldCount() const { return answer().columns.size(); }
+
+std::size_t Query::checkedField(std::size_t j) const {
+  const Answer& a = answer();
+  if (j >= a.columns.size())
+    throw EngineError(text::ansi("Campo ") + std::to_string(j) + text::ansi(" inexistente: a consulta tem ") +
+                      std::to_string(a.columns.size()) + " campos");
+  return a.columns[j];
+}
+
+std::string Query::fieldText(std::size_t j) const {
+  const std::size_t field = checkedField(j);
+  if (eof()) throw EngineError(text::ansi("Não há registro corrente: fim da consulta"));
+  const Answer& a = answer();
+  return a.table.fieldText(a.rows[cursor_], field);
+}
+
+std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }
+
+}  // namespace qav94::engine

@@ -1,0 +1,52 @@
+#pragma once
+// The query component the program runs its statements through: SQL lines, a database directory,
+// and a cursor over the answer. Opening an open query does nothing, so the answer stays
+// readable until close().
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/answer.hpp"
+
+namespace qav94::engine {
+
+class Query {
+ public:
+  void close();
+  bool active() const { return answer_.has_value(); }
+
+  // The statement, one line each; open() joins them with "\n" and runs them as one statement.
+  std::vector<std::string>& sql() { return sql_; }
+
+  // The directory the FROM table is looked up in; empty means the current directory.
+  void setDatabaseName(std::filesystem::path directory) { databaseName_ = std::move(directory); }
+  const std::filesystem::path& databaseName() const { return databaseName_; }
+
+  // Runs the statement and moves to the first row. EngineError when the statement is rejected or
+  // its table cannot be read; the query stays closed then.
+  void open();
+
+  // The operations below need an open query (EngineError otherwise).
+  void first();
+  void next();  // no effect at the end
+  bool eof() const;
+  std::size_t recordCount() const;
+  std::size_t fieldCount() const;
+  // Field j of the current row as text (Windows-1252), j in SELECT order.
+  std::string fieldText(std::size_t j) const;
+  std::string fieldName(std::size_t j) const;
+
+ private:
+  const Answer& answer() const;
+  std::size_t checkedField(std::size_t j) const;
+
+  std::vector<std::string> sql_;
+  std::filesystem::path databaseName_;
+  std::optional<Answer> answer_;
+  std::size_t cursor_ = 0;
+};
+
+}  // namespace qav94::engine
