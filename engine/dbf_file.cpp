@@ -26,10 +26,12 @@ std::string hexByte(unsigned value) {
   return buffer;
 }
 
-// dBase III, IV and V (with or without memo) keep their version in the low three bits.
+// dBase III, IV and V, with or without memo (and the FoxPro memo variant of the same layout).
 bool isDbaseVersion(unsigned char version) {
-  const unsigned level = version & 0x07u;
-  return level >= 3 && level <= 5;
+  switch (version) {
+    case 0x03: case 0x04: case 0x05: case 0x43: case 0x63: case 0x83: case 0x8B: case 0xCB: case 0xF5: return true;
+    default: return false;
+  }
 }
 
 bool isKnownType(char type) {

@@ -1,0 +1,208 @@
+#include "engine/dbf_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/error.hpp"
+#include "table_files.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::engine {
+namespace {
+
+std::string utf8(const std::string& ansi) { return text::toUtf8(ansi); }
+
+// A table's bytes with field `field` given another type letter.
+std::string withType(std::string bytes, std::size_t field, char type) {
+  bytes.at(32 + 32 * field + 11) = type;
+  return bytes;
+}
+
+std::string withByte(std::string bytes, std::size_t at, unsigned char value) {
+  bytes.at(at) = static_cast<char>(value);
+  return bytes;
+}
+
+std::string withWord16(std::string bytes, std::size_t at, std::size_t value) {
+  bytes.at(at) = static_cast<char>(value & 0xFF);
+  bytes.at(at + 1) = static_cast<char>(value >> 8);
+  return bytes;
+}
+
+std::string errorOf(const std::string& bytes) {
+  try {
+    DbfFile::fromBytes("t.dbf", bytes);
+  } catch (const EngineError& e) {
+    return e.what();
+  }
+  return "(opened)";
+}
+
+std::vector<std::vector<std::string>> allTexts(const DbfFile& table) {
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t r = 0; r < table.recordCount(); ++r) {
+    rows.emplace_back();
+    for (std::size_t f = 0; f < table.fields().size(); ++f) rows.back().push_back(utf8(table.fieldText(r, f)));
+  }
+  return rows;
+}
+
+// One field of the given type holding the stored bytes, read back as text.
+std::string readAs(char type, const std::string& stored) {
+  const std::string bytes = testing::tableBytes({{"V", 'C', static_cast<std::uint8_t>(stored.size())}}, {{stored}});
+  return DbfFile::fromBytes("t.dbf", withType(bytes, 0, type)).fieldText(0, 0);
+}
+
+TEST(DbfReader, FieldTextByType) {
+  const struct {
+    char type;
+    std::string stored, text;
+  } cases[] = {
+      {'C', "ACRE      ", "ACRE"}, {'C', "  RIO  ", "  RIO"},   {'C', "   ", ""},
+      {'N', "  12.50", "12.5"},   {'N', "   1234", "1234"},     {'N', "  -5.00", "-5"},
+      {'N', "       ", ""},       {'N', "*******", ""},         {'F', " 0.1250", "0.125"},
+      {'D', "19940315", "19940315"}, {'D', "        ", ""},     {'L', "T", "T"},
+      {'L', "y", "T"},            {'L', "F", "F"},              {'L', "n", "F"},
+      {'L', "?", ""},             {'L', " ", ""},               {'M', "        12", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readAs(c.type, c.stored), c.text) << c.type << " [" << c.stored << "]";
+}
+
+TEST(DbfReader, AValueItsTypeCannotHoldIsAnErrorNamingFieldAndRecord) {
+  for (const auto& [type, stored] : {std::pair{'N', " 12a"}, {'N', "1.2.3"}, {'L', "X"}, {'D', "1994-03-"}}) {
+    try {
+      readAs(type, stored);
+      ADD_FAILURE() << stored;
+    } catch (const EngineError& e) {
+      EXPECT_EQ(utf8(e.what()), std::string("Valor inválido \"") + std::string(stored).erase(std::string(stored).find_last_not_of(' ') + 1) +
+                                    "\" no campo V do registro 1 da tabela t.dbf");
+    }
+  }
+}
+
+TEST(DbfReader, DeletedRecordsAreSkipped) {
+  const std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}}, {{"AC", "1"}, {"AM", "2"}, {"PA", "3"}});
+  const std::size_t recordsAt = 32 + 2 * 32 + 1;
+  const std::size_t recordLength = 9;
+  const DbfFile table = DbfFile::fromBytes("t.dbf", withByte(withByte(bytes, recordsAt + recordLength, '*'), recordsAt, '*'));
+  ASSERT_EQ(table.recordCount(), 1u);
+  EXPECT_EQ(table.fieldText(0, 0), "PA");
+  EXPECT_EQ(table.record(0), " PA     3");
+  EXPECT_EQ(table.fieldBytes(0, 1), "     3");
+}
+
+TEST(DbfReader, LanguageDriverSelectsTheCodePage) {
+  const struct {
+    unsigned char driver;
+    std::string stored, text;
+    CodePage codePage;
+  } cases[] = {
+      {0x03, "\xC7\xE3\xC1", "ÇãÁ", CodePage::WindowsAnsi},
+      {0x57, "\xC7\xE3\xC1", "ÇãÁ", CodePage::WindowsAnsi},
+      {0x00, "\xC7\xE3\xC1", "ÇãÁ", CodePage::WindowsAnsi},
+      {0x01, "\x80\x87\xA2\x90\xA4", "ÇçóÉñ", CodePage::Dos437},
+      {0x01, "\xB3\xE1", "?ß", CodePage::Dos437},  // a box-drawing line has no Windows-1252 byte
+      {0x02, "\xC7\xC6\xB5\xE0\xE4\xE5\xD6", "ÃãÁÓõÕÍ", CodePage::Dos850},
+      {0x25, "\xC7", "Ã", CodePage::Dos850},  // Portuguese OEM, secondary
+  };
+  for (const auto& c : cases) {
+    const std::string bytes = testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(c.stored.size())}}, {{c.stored}});
+    const DbfFile table = DbfFile::fromBytes("t.dbf", withByte(bytes, 29, c.driver));
+    EXPECT_EQ(table.codePage(), c.codePage);
+    EXPECT_EQ(utf8(table.fieldText(0, 0)), c.text) << int{c.driver};
+  }
+  const std::string russian = withByte(testing::tableBytes({{"NOME", 'C', 1}}, {{"A"}}), 29, 0x65);
+  EXPECT_EQ(utf8(errorOf(russian)), "Tabela dBase inválida t.dbf: página de código não suportada (byte de idioma 0x65)");
+}
+
+TEST(DbfReader, ReadsTheTableGdalWrote) {
+  const DbfFile table = DbfFile::open(std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures" / "gdal_cp850.dbf");
+  EXPECT_EQ(table.codePage(), CodePage::Dos850);
+  ASSERT_EQ(table.fields().size(), 4u);
+  EXPECT_EQ(table.fields()[2].name, "AREA");
+  EXPECT_EQ(table.fields()[2].decimals, 15);
+  EXPECT_EQ(table.fields()[3].type, FieldType::Date);
+  const std::vector<std::vector<std::string>> expected = {{"SÃO JOSÉ", "120001", "12.5", "19940315"},
+                                                          {"ÓBIDOS", "120003", "", "00000000"}};
+  EXPECT_EQ(allTexts(table), expected);
+}
+
+TEST(DbfReader, ReadsTheTablePythonDbfWrote) {
+  const DbfFile table = DbfFile::open(std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures" / "pydbf_cp437.dbf");
+  EXPECT_EQ(table.codePage(), CodePage::Dos437);
+  ASSERT_EQ(table.fields().size(), 5u);
+  EXPECT_EQ(table.fields()[1].type, FieldType::Float);
+  EXPECT_EQ(table.fields()[2].type, FieldType::Logical);
+  const std::vector<std::vector<std::string>> expected = {{"Feijó", "1234.5", "T", "19940315", "42"},
+                                                          {"Açaí", "-0.125", "F", "19941201", "-7"},
+                                                          {"CÉU AZUL", "0", "", "", ""}};
+  EXPECT_EQ(allTexts(table), expected);
+  EXPECT_EQ(table.findField("qtd"), 4u);
+  EXPECT_EQ(table.findField("QT"), std::nullopt);
+}
+
+TEST(DbfReader, TruncatedOrCorruptTablesAreRefusedWithTheirFault) {
+  // Two fields (UF C2, COD N6), three records: header 97 bytes, records of 9.
+  const std::string good = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}}, {{"AC", "1"}, {"AM", "2"}, {"PA", "3"}});
+  std::string noFields = withWord16(good, 8, 33);
+  noFields[32] = 0x0D;
+  std::string unnamed = good;
+  unnamed.replace(32, 11, 11, '\0');
+  const struct {
+    std::string what, bytes, fault;
+  } cases[] = {
+      {"empty file", "", "cabeçalho truncado (0 bytes)"},
+      {"cut header", good.substr(0, 20), "cabeçalho truncado (20 bytes)"},
+      {"cut descriptors", good.substr(0, 50), "cabeçalho truncado (50 de 97 bytes)"},
+      {"text file", std::string("This is not a table, only some text.\n"), "versão 0x54 desconhecida"},
+      {"zip file", std::string("PK\x03\x04", 4) + std::string(60, '\0'), "versão 0x50 desconhecida"},
+      {"header length below 33", withWord16(good, 8, 20), "comprimento do cabeçalho 20 inválido"},
+      {"bad terminator", withByte(good, 96, 'X'), "terminador da lista de campos ausente"},
+      {"no terminator in header", withWord16(good, 8, 90), "terminador da lista de campos ausente"},
+      {"zero fields", noFields, "nenhum campo definido"},
+      {"record length mismatch", withWord16(good, 10, 10), "comprimento do registro (10) não confere com os campos (9)"},
+      {"field beyond record", withWord16(good, 10, 5), "campo COD ultrapassa o registro de 5 bytes"},
+      {"size smaller than records", good.substr(0, 97 + 2 * 9 + 4), "arquivo truncado (3 registros declarados, 2 completos)"},
+      {"huge record count", withWord16(withWord16(good, 4, 0xFFFF), 6, 0xFFFF), "arquivo truncado (4294967295 registros declarados, 3 completos)"},
+      {"unknown field type", withType(good, 0, 'X'), "campo UF de tipo 0x58 não suportado"},
+      {"zero-length field", withByte(good, 32 + 16, 0), "campo UF de comprimento zero"},
+      {"unnamed field", unnamed, "campo 1 sem nome"},
+      {"control byte in name", withByte(good, 33, 0x07), "campo 1 com nome inválido"},
+      {"bad deletion flag", withByte(good, 97 + 9, 'X'), "registro 2 com marca de exclusão inválida 0x58"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(utf8(errorOf(c.bytes)), "Tabela dBase inválida t.dbf: " + c.fault) << c.what;
+}
+
+// Whatever the damage, opening either fails with an EngineError or gives a table whose every
+// field reads as text or as an EngineError: never a crash or a read outside the file.
+TEST(DbfReader, NoDamageCrashesTheReader) {
+  const std::string good = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}, {"V", 'N', 9, 2}},
+                                               {{"AC", "120000", "1.5"}, {"AM", "130000", "-2"}});
+  const auto readEverything = [](const std::string& bytes) {
+    try {
+      const DbfFile table = DbfFile::fromBytes("t.dbf", bytes);
+      for (std::size_t r = 0; r < table.recordCount(); ++r)
+        for (std::size_t f = 0; f < table.fields().size(); ++f) try {
+            table.fieldText(r, f);
+          } catch (const EngineError&) {
+          }
+    } catch (const EngineError&) {
+    }
+  };
+  for (std::size_t length = 0; length < good.size(); ++length) readEverything(good.substr(0, length));
+  for (std::size_t at = 0; at < good.size(); ++at)
+    for (const int value : {0x00, 0x0D, 0x20, 0x2A, 0x7F, 0xFF}) readEverything(withByte(good, at, static_cast<unsigned char>(value)));
+}
+
+TEST(DbfReader, AMissingFileNamesTheFile) {
+  const testing::ScratchDirectory directory;
+  try {
+    DbfFile::open(directory / "QAV941.DBF");
+    FAIL();
+  } catch (const EngineError& e) {
+    EXPECT_EQ(utf8(e.what()), "Não foi possível abrir a tabela " + (directory / "QAV941.DBF").string());
+  }
+}
+
+}  // namespace
+}  // namespace qav94::engine

@@ -1,0 +1,60 @@
+#include "engine/decimal_number.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qav94::engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+DecimalNumber number(std::string_view text) {
+  DecimalNumber n;
+  EXPECT_EQ(parseDecimal(text, n), DecimalParse::Number) << text;
+  return n;
+}
+
+TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
+  const struct {
+    std::string_view stored;
+    std::string_view shortest;
+  } cases[] = {
+      {"  12.50", "12.5"}, {"1234", "1234"}, {"1234.50", "1234.5"}, {"   -5", "-5"}, {"-5.00", "-5"},
+      {"0.00", "0"},       {"-0.00", "0"},   {".5", "0.5"},         {"007", "7"},   {"+3.10", "3.1"},
+      {"12.", "12"},       {"123456789012345", "123456789012345"},  {"\0\0 42"sv, "42"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatDecimal(number(c.stored)), c.shortest) << c.stored;
+}
+
+TEST(DecimalNumber, BlankIsEmptyAndGarbageIsInvalid) {
+  DecimalNumber n;
+  for (const std::string_view blank : {""sv, "      "sv, "\0\0\0"sv}) EXPECT_EQ(parseDecimal(blank, n), DecimalParse::Blank);
+  for (const std::string_view bad : {"abc", "1.2.3", "1 2", "-", ".", "1e5", "12,5", "--1", "****"})
+    EXPECT_EQ(parseDecimal(bad, n), DecimalParse::Invalid) << bad;
+}
+
+TEST(DecimalNumber, ComparesByValueAtAnyLength) {
+  const struct {
+    std::string_view a, b;
+    int order;
+  } cases[] = {
+      {"1000", "999.99", 1},   {"10", "10.00", 0},   {"-1", "0.5", -1},        {"-2", "-10", 1},
+      {"0.1", "0.10", 0},      {"0.09", "0.1", -1},  {"-0", "0", 0},           {"1234567890123.45", "1234567890123.46", -1},
+      {"99999999999999999999", "100000000000000000000", -1},                   {"  5", "5", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(compareDecimal(number(c.a), number(c.b)), c.order) << c.a << " vs " << c.b;
+    EXPECT_EQ(compareDecimal(number(c.b), number(c.a)), -c.order) << c.b << " vs " << c.a;
+  }
+}
+
+TEST(DecimalNumber, FixedFormKeepsEveryDigitOrRefuses) {
+  EXPECT_EQ(formatFixed(number("12.5"), 2), "12.50");
+  EXPECT_EQ(formatFixed(number("7"), 2), "7.00");
+  EXPECT_EQ(formatFixed(number("-0.5"), 1), "-0.5");
+  EXPECT_EQ(formatFixed(number("120000"), 0), "120000");
+  EXPECT_EQ(formatFixed(number("1.125"), 2), std::nullopt);
+  EXPECT_EQ(formatFixed(number("1.5"), 0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace qav94::engine

@@ -1,0 +1,65 @@
+#include "table_files.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+#include "engine/survey_layout.hpp"
+
+namespace qav94::engine::testing {
+
+ScratchDirectory::ScratchDirectory() {
+  std::random_device seed;
+  path_ = std::filesystem::temp_directory_path() / ("qav94-engine-" + std::to_string(seed()) + std::to_string(seed()));
+  std::filesystem::create_directories(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void writeTable(const std::filesystem::path& file, const std::vector<FieldSpec>& fields, const Rows& rows) {
+  DbfWriter writer(file, fields);
+  for (const auto& row : rows) writer.addRecord(row);
+  writer.finish();
+}
+
+std::string tableBytes(const std::vector<FieldSpec>& fields, const Rows& rows) {
+  const ScratchDirectory directory;
+  writeTable(directory / "t.dbf", fields, rows);
+  return readFile(directory / "t.dbf");
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void writeSurveyTable(const std::filesystem::path& file, const std::vector<SurveyRow>& rows) {
+  const std::vector<std::string> names = survey::columnNames();
+  DbfWriter writer(file, survey::tableFields());
+  for (const SurveyRow& row : rows) {
+    std::vector<std::string> values(names.size(), "0");
+    values[0] = row.uf;
+    values[1] = row.code;
+    values[2] = row.name;
+    for (const auto& [column, value] : row.measures) {
+      std::size_t i = 0;
+      while (i < names.size() && names[i] != column) ++i;
+      if (i == names.size()) throw std::invalid_argument("no survey column " + column);
+      values[i] = value;
+    }
+    writer.addRecord(values);
+  }
+  writer.finish();
+}
+
+}  // namespace qav94::engine::testing
