@@ -1,0 +1,57 @@
+#pragma once
+// The only door to the outside: the desktop implements it with Qt, the tests with
+// ScriptedPlatform. All text is Windows-1252.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qav94::kit {
+
+class Form;
+class Control;
+
+enum class MessageKind { Plain, Information, Warning, Error };
+
+struct SaveFileRequest {
+  std::string title;
+  std::string defaultExtension;
+  std::string filter;
+  std::string initialDirectory;
+  bool confirmOverwrite = true;
+};
+
+struct SystemFigures {
+  unsigned windowsMajor = 0, windowsMinor = 0, dosMajor = 0, dosMinor = 0;
+  bool enhancedMode = false;
+  bool coprocessor = false;
+  std::uint64_t freeMemoryBytes = 0;
+  unsigned freeResourcesPercent = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Modal, one OK button.
+  virtual void showMessage(MessageKind kind, const std::string& caption, const std::string& text) = 0;
+  // Make the window visible (non-blocking).
+  virtual void showForm(Form& form) = 0;
+  virtual void hideForm(Form& form) = 0;
+  virtual void raiseForm(Form& form) = 0;
+  // Show the form and run a nested loop until it is hidden; the windows open when it starts
+  // are disabled meanwhile.
+  virtual void runModal(Form& form) = 0;
+  // Paint now, inside a running handler (gauges).
+  virtual void repaintNow(Control& control) = 0;
+  // A Windows-1252 path text, or none when cancelled.
+  virtual std::optional<std::string> askSaveFileName(const SaveFileRequest& request) = 0;
+  virtual void showHelp(const std::string& helpFile, const std::string& context) = 0;
+  virtual SystemFigures systemFigures() = 0;
+  virtual int screenWidth() const = 0;
+  virtual int screenHeight() const = 0;
+  // Returns the exit code.
+  virtual int runMessageLoop() = 0;
+  virtual void quit(int exitCode) = 0;
+};
+
+}  // namespace qav94::kit

@@ -1,0 +1,79 @@
+#pragma once
+// The Platform of headless tests: records message boxes, window operations and gauge paints,
+// answers dialogs from queues, and runs a queued script inside each modal loop.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/platform.hpp"
+
+namespace qav94::kit {
+
+class ScriptedPlatform : public Platform {
+ public:
+  struct Message {
+    MessageKind kind;
+    std::string caption, text;
+  };
+  struct Repaint {
+    std::string control;
+    int progress;
+  };
+  using ModalScript = std::function<void(Form&)>;
+
+  void setScreenSize(int width, int height);
+  void setSystemFigures(const SystemFigures& figures) { figures_ = figures; }
+
+  const std::vector<Message>& messages() const { return messages_; }
+  // Texts of the message boxes, in order.
+  std::vector<std::string> messageTexts() const;
+  // Window operations in order: "show F", "hide F", "raise F", "modal F", "autoclose F" (a
+  // modal form its script left open), "help FILE CONTEXT", "quit N".
+  const std::vector<std::string>& events() const { return events_; }
+  // Every repaintNow of a gauge, with its progress at that moment.
+  const std::vector<Repaint>& repaints() const { return repaints_; }
+  const std::vector<SaveFileRequest>& saveRequests() const { return saveRequests_; }
+  void clearRecords();
+
+  // Queues a script for the next modal showing of the form named formName. The script runs
+  // inside the modal loop and usually ends by closing the form; a form still open when it
+  // returns is closed by its close box. With no script queued the form closes at once.
+  void onModal(const std::string& formName, ModalScript script);
+  // Queues the answer of the next save dialog; none queued answers "cancelled".
+  void queueSaveFileName(std::optional<std::string> fileName);
+
+  bool quitRequested() const { return quitCode_.has_value(); }
+
+  void showMessage(MessageKind kind, const std::string& caption, const std::string& text) override;
+  void showForm(Form& form) override;
+  void hideForm(Form& form) override;
+  void raiseForm(Form& form) override;
+  void runModal(Form& form) override;
+  void repaintNow(Control& control) override;
+  std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override;
+  void showHelp(const std::string& helpFile, const std::string& context) override;
+  SystemFigures systemFigures() override { return figures_; }
+  int screenWidth() const override { return screenWidth_; }
+  int screenHeight() const override { return screenHeight_; }
+  // Returns at once with the last quit code (0 when none): tests drive handlers directly.
+  int runMessageLoop() override;
+  void quit(int exitCode) override;
+
+ private:
+  int screenWidth_ = 640;
+  int screenHeight_ = 480;
+  SystemFigures figures_{3, 10, 6, 22, true, true, 8u * 1024u * 1024u, 70};
+  std::vector<Message> messages_;
+  std::vector<std::string> events_;
+  std::vector<Repaint> repaints_;
+  std::vector<SaveFileRequest> saveRequests_;
+  std::map<std::string, std::deque<ModalScript>> modalScripts_;
+  std::deque<std::optional<std::string>> saveAnswers_;
+  std::optional<int> quitCode_;
+};
+
+}  // namespace qav94::kit
