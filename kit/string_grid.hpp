@@ -100,10 +100,10 @@ class StringGrid : public Control {
   int colCount_ = 5;
   int fixedRows_ = 1;
   int fixedCols_ = 1;
-  std::vector<std::string> cells_;
-  std::vector<int> colWidths_;
   int defaultColWidth_ = 64;
   int defaultRowHeight_ = 24;
+  std::vector<std::string> cells_;
+  std::vector<int> colWidths_;
   Selection selection_{1, 1, 1, 1};
   int col_ = 1;
   int row_ = 1;
