@@ -83,8 +83,11 @@ class Parser {
         result.orderBy.push_back(std::move(term));
       } while (accept(TokenKind::Comma));
     }
-    accept(TokenKind::Semicolon);
-    if (current_.kind != TokenKind::End) fail(result.orderBy.empty() ? "WHERE, ORDER BY ou fim do comando" : "fim do comando");
+    const bool closed = accept(TokenKind::Semicolon);
+    if (current_.kind != TokenKind::End) {
+      if (closed || !result.orderBy.empty()) fail("fim do comando");
+      fail(result.where ? "AND, OR, ORDER BY ou fim do comando" : "WHERE, ORDER BY ou fim do comando");
+    }
     return result;
   }
 
@@ -171,7 +174,9 @@ class Parser {
 
   ExpressionPtr operand() {
     switch (current_.kind) {
-      case TokenKind::Word: return std::make_unique<ColumnRef>(columnName());
+      case TokenKind::Word:
+        if (isReserved(current_.text)) break;
+        return std::make_unique<ColumnRef>(columnName());
       case TokenKind::String: {
         auto literal = std::make_unique<StringLiteral>(unquote(current_.text));
         advance();
@@ -189,8 +194,9 @@ class Parser {
         advance();
         return literal;
       }
-      default: fail(text::ansi("coluna, número ou texto entre aspas"));
+      default: break;
     }
+    fail(text::ansi("coluna, número ou texto entre aspas"));
   }
 
   std::string_view text_;

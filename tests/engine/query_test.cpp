@@ -1,1 +1,222 @@
+#include "engine/query.hpp"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/error.hpp"
+#include "table_files.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::engine {
+namespace {
+
+using testing::ScratchDirectory;
+
+std::string errorOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const EngineError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// Rows of the small table T.DBF, in table order.
+const testing::Rows kRows = {
+    // UF     COD       NOME             V
+    {"AC", "120000", "ACRE", "10"},
+    {"AC", "120010", "RIO BRANCO", "100"},
+    {"AC", "120020", "XAPURI", "9.5"},
+    {"", "120030", "SEM UF", "10.00"},
+    {"AM", "130000", "AMAZONAS", ""},
+    {"AM", "130010", "MANAUS", "-3"},
+    {"PA", "150000", "RIO", "10"},
+};
+
+class QueryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::writeTable(directory_ / "t.dbf", {{"UF", 'C', 2}, {"COD", 'N', 6}, {"NOME", 'C', 12}, {"V", 'N', 9, 2}}, kRows);
+    query_.setDatabaseName(directory_.path());
+  }
+
+  void run(const std::string& statement) {
+    query_.close();
+    query_.sql() = {statement};
+    query_.open();
+  }
+
+  // Field `j` of every answer row, joined by "/".
+  std::string column(std::size_t j) {
+    std::string out;
+    for (query_.first(); !query_.eof(); query_.next()) out += (out.empty() ? "" : "/") + text::toUtf8(query_.fieldText(j));
+    return out;
+  }
+
+  std::string names(const std::string& where) {
+    run("SELECT NOME FROM \"T.DBF\" WHERE " + where);
+    return column(0);
+  }
+
+  std::string error(const std::string& statement) {
+    try {
+      run(statement);
+    } catch (const EngineError& e) {
+      EXPECT_FALSE(query_.active());
+      return text::toUtf8(e.what());
+    }
+    return "(ran)";
+  }
+
+  ScratchDirectory directory_;
+  Query query_;
+};
+
+TEST_F(QueryTest, ComparisonsOfTextAndNumbers) {
+  const struct {
+    std::string where, names;
+  } cases[] = {
+      {"UF <> \" \"", "ACRE/RIO BRANCO/XAPURI/AMAZONAS/MANAUS/RIO"},
+      {"UF = \"\"", "SEM UF"},
+      {"UF = \"AC   \"", "ACRE/RIO BRANCO/XAPURI"},
+      {"NOME = \"RIO\"", "RIO"},
+      {"NOME >= \"RIO\" AND NOME < \"S\"", "RIO BRANCO/RIO"},
+      {"COD > 120000 AND COD < 130000", "RIO BRANCO/XAPURI/SEM UF"},
+      {"V >= 10", "ACRE/RIO BRANCO/SEM UF/RIO"},  // 100 is not below 9.5, as text would have it
+      {"V = 10", "ACRE/SEM UF/RIO"},
+      {"V <> 10", "RIO BRANCO/XAPURI/MANAUS"},  // an empty number matches no comparison
+      {"V < 0", "MANAUS"},
+      {"V < -2.5", "MANAUS"},
+      {"COD > V", "ACRE/RIO BRANCO/XAPURI/SEM UF/MANAUS/RIO"},
+      {"\"AM\" = UF", "AMAZONAS/MANAUS"},
+      {"1 = 1 AND UF = \"PA\"", "RIO"},
+      {"1 = 2", ""},
+      {"uf = \"AC\" and cod = 120010 or nome = \"RIO\"", "RIO BRANCO/RIO"},
+      {"COD = 120000 OR COD = 130000 AND UF = \"XX\"", "ACRE"},
+      {"(COD = 120000 OR COD = 130000) AND UF = \"AM\"", "AMAZONAS"},
+      {"(COD=120000) AND (V > 1              AND V <= 10             )", "ACRE"},
+      {"COD < 123456789012345AND UF = \"PA\"", "RIO"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(names(c.where), c.names) << c.where;
+}
+
+TEST_F(QueryTest, OrderByIsStablePerColumnAndDirected) {
+  const struct {
+    std::string order, names;
+  } cases[] = {
+      {"V", "AMAZONAS/MANAUS/XAPURI/ACRE/SEM UF/RIO/RIO BRANCO"},  // the empty number first; ties keep table order
+      {"V DESC", "RIO BRANCO/ACRE/SEM UF/RIO/XAPURI/MANAUS/AMAZONAS"},
+      {"V DESC, NOME", "RIO BRANCO/ACRE/RIO/SEM UF/XAPURI/MANAUS/AMAZONAS"},
+      {"UF, V\ndesc ", "SEM UF/RIO BRANCO/ACRE/XAPURI/MANAUS/AMAZONAS/RIO"},  // desc only for V
+      {"UF DESC, COD", "RIO/AMAZONAS/MANAUS/ACRE/RIO BRANCO/XAPURI/SEM UF"},
+      {"NOME", "ACRE/AMAZONAS/MANAUS/RIO/RIO BRANCO/SEM UF/XAPURI"},
+  };
+  for (const auto& c : cases) {
+    run("SELECT NOME FROM \"T.DBF\" ORDER BY " + c.order);
+    EXPECT_EQ(column(0), c.names) << c.order;
+  }
+}
+
+TEST_F(QueryTest, ColumnsComeInSelectOrderAsText) {
+  run("SELECT v, NOME, cod, NOME FROM \"T.DBF\" WHERE COD = 120020");
+  ASSERT_EQ(query_.fieldCount(), 4u);
+  EXPECT_EQ(query_.fieldName(0), "V");
+  EXPECT_EQ(query_.fieldName(2), "COD");
+  EXPECT_EQ(query_.fieldText(0), "9.5");
+  EXPECT_EQ(query_.fieldText(1), "XAPURI");
+  EXPECT_EQ(query_.fieldText(2), "120020");
+  EXPECT_EQ(query_.fieldText(3), "XAPURI");
+
+  run("SELECT * FROM \"t.dbf\"");
+  EXPECT_EQ(query_.recordCount(), kRows.size());
+  ASSERT_EQ(query_.fieldCount(), 4u);
+  EXPECT_EQ(query_.fieldName(3), "V");
+  EXPECT_EQ(column(3), "10/100/9.5/10//-3/10");
+}
+
+TEST_F(QueryTest, StatementsAreRejectedWithTheirReasonBeforeAnyRow) {
+  const std::string table = (directory_ / "t.dbf").string();
+  const std::string dir = directory_.path().string();
+  const struct {
+    std::string statement, message;
+  } cases[] = {
+      {"SELECT UF, XX FROM \"T.DBF\"", "Coluna desconhecida XX na tabela " + table},
+      {"SELECT UF FROM \"T.DBF\" WHERE QT504 > 1", "Coluna desconhecida QT504 na tabela " + table},
+      {"SELECT UF FROM \"T.DBF\" WHERE UF = \"AC\" ORDER BY ZZ", "Coluna desconhecida ZZ na tabela " + table},
+      {"SELECT UF FROM \"T.DBF\" WHERE UF = 5", "Comparação entre tipos diferentes em UF = 5: a coluna UF (texto) e o número 5"},
+      {"SELECT UF FROM \"T.DBF\" WHERE COD = \"120000\"",
+       "Comparação entre tipos diferentes em COD = \"120000\": a coluna COD (numérica) e o texto \"120000\""},
+      {"SELECT UF FROM \"T.DBF\" WHERE NOME < V", "Comparação entre tipos diferentes em NOME < V: a coluna NOME (texto) e a coluna V (numérica)"},
+      {"SELECT UF FROM \"QAV941.DBF\"", "Tabela QAV941.DBF não encontrada no diretório " + dir},
+      {"SELECT UF FROM \"T\"", "Tabela T não encontrada no diretório " + dir},
+      {"SELECT UF FROM \"../t.dbf\"", "Nome de tabela inválido \"../t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"sub/t.dbf\"", "Nome de tabela inválido \"sub/t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"..\\t.dbf\"", "Nome de tabela inválido \"..\\t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"" + table + "\"", "Nome de tabela inválido \"" + table + "\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"..\"", "Nome de tabela inválido \"..\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"\"", "Nome de tabela inválido \"\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF\nFROM \"T.DBF\" WHERE", "Erro de sintaxe na linha 2, coluna 19: esperado coluna, número ou texto entre aspas, encontrado fim do comando"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error(c.statement), c.message) << c.statement;
+}
+
+TEST_F(QueryTest, ATableOutsideTheDirectoryIsNeverReached) {
+  const ScratchDirectory inner;
+  testing::writeTable(inner / "t.dbf", {{"UF", 'C', 2}}, {{"AC"}});
+  std::filesystem::create_directory(directory_ / "sub");
+  testing::writeTable(directory_ / "sub" / "x.dbf", {{"UF", 'C', 2}}, {{"AC"}});
+  query_.setDatabaseName(directory_ / "sub");
+  EXPECT_NE(error("SELECT UF FROM \"../t.dbf\""), "(ran)");
+  EXPECT_NE(error("SELECT UF FROM \"..\\t.dbf\""), "(ran)");
+  EXPECT_EQ(error("SELECT UF FROM \"X.DBF\""), "(ran)");
+}
+
+TEST_F(QueryTest, AnOpenQueryKeepsItsAnswerUntilClosed) {
+  run("SELECT NOME FROM \"T.DBF\" WHERE UF = \"AM\"");
+  query_.next();
+  query_.sql() = {"SELECT NOME FROM \"T.DBF\""};
+  query_.open();  // already open: no effect, the cursor stays
+  EXPECT_EQ(query_.recordCount(), 2u);
+  EXPECT_EQ(query_.fieldText(0), "MANAUS");
+  query_.next();
+  EXPECT_TRUE(query_.eof());
+  query_.next();
+  EXPECT_TRUE(query_.eof());
+  EXPECT_EQ(text::toUtf8(errorOf([&] { query_.fieldText(0); })), "Não há registro corrente: fim da consulta");
+  query_.first();
+  EXPECT_EQ(query_.fieldText(0), "AMAZONAS");
+  EXPECT_EQ(text::toUtf8(errorOf([&] { query_.fieldText(1); })), "Campo 1 inexistente: a consulta tem 1 campos");
+
+  query_.close();
+  EXPECT_FALSE(query_.active());
+  for (const auto& operation : std::vector<std::function<void()>>{
+           [&] { query_.first(); }, [&] { query_.next(); }, [&] { query_.eof(); }, [&] { query_.recordCount(); },
+           [&] { query_.fieldCount(); }, [&] { query_.fieldText(0); }, [&] { query_.fieldName(0); }})
+    EXPECT_EQ(text::toUtf8(errorOf(operation)), "A consulta não está aberta");
+  query_.open();
+  EXPECT_EQ(query_.recordCount(), kRows.size());
+}
+
+TEST_F(QueryTest, AnEmptyAnswerIsAtItsEndAtOnce) {
+  run("SELECT NOME FROM \"T.DBF\" WHERE UF = \"RS\"");
+  EXPECT_TRUE(query_.active());
+  EXPECT_EQ(query_.recordCount(), 0u);
+  EXPECT_TRUE(query_.eof());
+}
+
+TEST_F(QueryTest, ABadNumberInTheTableIsReportedWhenCompared) {
+  std::string bytes = testing::readFile(directory_ / "t.dbf");
+  const std::size_t record3 = 32 + 4 * 32 + 1 + 2 * (1 + 2 + 6 + 12 + 9);
+  bytes.replace(record3 + 1 + 2 + 6 + 12, 9, "   9,5000");
+  testing::writeFile(directory_ / "t.dbf", bytes);
+  EXPECT_EQ(error("SELECT NOME FROM \"T.DBF\" WHERE V > 1"),
+            "Valor inválido \"   9,5000\" no campo V do registro 3 da tabela " + (directory_ / "t.dbf").string());
+  EXPECT_EQ(error("SELECT NOME FROM \"T.DBF\" ORDER BY V"),
+            "Valor inválido \"   9,5000\" no campo V do registro 3 da tabela " + (directory_ / "t.dbf").string());
+  run("SELECT NOME FROM \"T.DBF\" WHERE UF = \"AC\"");  // V not read
+  EXPECT_EQ(query_.recordCount(), 3u);
+}
+
+}  // namespace
+}  // namespace qav94::engine
