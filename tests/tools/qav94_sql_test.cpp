@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "tests/tools/process.hpp"
+#include "tests/tools/table_rows.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::tools::testing {
+namespace {
+
+const std::filesystem::path kSourceDir = QAV94_SOURCE_DIR;
+
+std::string joinLines(const std::vector<std::string>& lines, const std::string& end) {
+  std::string text;
+  for (const std::string& line : lines) text += line + end;
+  return text;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+bool isCleanUtf8(const std::string& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+         text::looksLikeUtf8(bytes);
+}
+
+// What qav94-sql printed: the rows as field texts (back in Windows-1252) and the closing count.
+struct PrintedAnswer {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t count = 0;
+};
+
+PrintedAnswer parseAnswer(const std::string& out) {
+  EXPECT_TRUE(isCleanUtf8(out));
+  std::vector<std::string> lines = split(out, '\n');
+  EXPECT_TRUE(lines.back().empty()) << "the output ends with a line end";
+  lines.pop_back();
+  PrintedAnswer answer;
+  if (lines.empty() || !lines.back().starts_with("ROWS ")) {
+    ADD_FAILURE() << "no closing ROWS line";
+    return answer;
+  }
+  answer.count = std::stoul(lines.back().substr(5));
+  lines.pop_back();
+  for (const std::string& line : lines) answer.rows.push_back(split(text::fromUtf8(line), '\t'));
+  return answer;
+}
+
+class Qav94Sql : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ProcessResult made = runProcess({QAV94_MKDATA, tables_.string()}, scratch_.path());
+    ASSERT_EQ(made.status, 0) << made.err;
+  }
+
+  ProcessResult runStatement(const std::string& fileBytes, std::optional<std::filesystem::path> directory = {}) {
+    const auto file = scratch_.path() / "statement.sql";
+    writeFileBytes(file, fileBytes);
+    return runProcess({QAV94_SQL, directory.value_or(tables_).string(), file.string()}, scratch_.path());
+  }
+
+  ScratchDirectory scratch_;
+  std::filesystem::path tables_ = scratch_.path() / "tables";
+};
+
+using Row = std::vector<std::string>;
+
+// A statement with the rows it must return, worked out from the table itself.
+struct QueryCase {
+  const char* name;
+  std::vector<std::string> lines;  // empty: the committed sample statement
+  const char* table;
+  std::vector<std::string> columns;
+  std::function<bool(const TableRows&, const Row&)> selects;
+  const char* orderColumn;  // numeric, checked as a sort key; nullptr when unordered
+  bool descending;
+  std::size_t fewest, most;  // the case is only meaningful with a number of rows in this range
+};
+
+std::int64_t number(const TableRows& table, const Row& row, const char* column) {
+  return hundredths(row[table.column(column)]);
+}
+
+const std::vector<QueryCase>& queryCases() {
+  static const std::vector<QueryCase> cases = {
+      {"worked example 1: the Acre total and its municipalities, rice descending",
+       {},
+       "QAV941.DBF",
+       {"UF", "COD_ITEM", "NOME_ITEM", "QT504", "QT621"},
+       [](const TableRows& t, const Row& r) {
+         const auto code = number(t, r, "COD_ITEM");
+         return code == 12000000 || (code > 12000000 && code < 13000000 && !r[t.column("UF")].empty());
+       },
+       "QT504",
+       true,
+       23,
+       23},
+      {"worked example 2: the Acre total under two pineapple criteria",
+       {"SELECT ", "UF,COD_ITEM,NOME_ITEM,AP701,AC701,QT701,PR701", "FROM ", "\"QAV942.DBF\"", "WHERE",
+        "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))"},
+       "QAV942.DBF",
+       {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"},
+       [](const TableRows& t, const Row& r) {
+         return number(t, r, "COD_ITEM") == 12000000 && number(t, r, "QT701") > 100000 &&
+                number(t, r, "AP701") >= 1000;
+       },
+       nullptr,
+       false,
+       1,
+       1},
+      {"criteria that keep only some municipalities, ascending maize",
+       {"SELECT ", "UF,COD_ITEM,NOME_ITEM,QT504,AP621,QT621", "FROM ", "\"QAV941.DBF\"", "WHERE",
+        "( (COD_ITEM>120000 AND COD_ITEM < 130000 AND UF <> \" \") AND (QT504 > 2000           AND AP621 >= "
+        "3000           ))",
+        "order by ", "QT621"},
+       "QAV941.DBF",
+       {"UF", "COD_ITEM", "NOME_ITEM", "QT504", "AP621", "QT621"},
+       [](const TableRows& t, const Row& r) {
+         const auto code = number(t, r, "COD_ITEM");
+         return code > 12000000 && code < 13000000 && number(t, r, "QT504") > 200000 &&
+                number(t, r, "AP621") >= 300000;
+       },
+       "QT621",
+       false,
+       2,
+       20},
+  };
+  return cases;
+}
+
+TEST_F(Qav94Sql, AnswersAreTheTableRowsTheStatementSelects) {
+  for (const QueryCase& query : queryCases()) {
+    SCOPED_TRACE(query.name);
+    const std::string statement = query.lines.empty() ? readFileBytes(kSourceDir / "tools" / "sample-statement.sql")
+                                                      : joinLines(query.lines, "\n");
+    const ProcessResult result = runStatement(statement);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    PrintedAnswer answer = parseAnswer(result.out);
+
+    const TableRows table = readTableRows(tables_ / query.table);
+    std::vector<Row> expected;
+    for (const Row& row : table.rows) {
+      if (!query.selects(table, row)) continue;
+      Row& projected = expected.emplace_back();
+      for (const std::string& column : query.columns) projected.push_back(row[table.column(column)]);
+    }
+    ASSERT_GE(expected.size(), query.fewest) << "the sample data no longer exercise this case";
+    ASSERT_LE(expected.size(), query.most) << "the sample data no longer exercise this case";
+    EXPECT_EQ(answer.count, answer.rows.size());
+
+    if (query.orderColumn != nullptr) {
+      const auto key = static_cast<std::size_t>(
+          std::find(query.columns.begin(), query.columns.end(), query.orderColumn) - query.columns.begin());
+      for (std::size_t i = 1; i < answer.rows.size(); ++i) {
+        const std::int64_t before = hundredths(answer.rows[i - 1][key]);
+        const std::int64_t after = hundredths(answer.rows[i][key]);
+        EXPECT_TRUE(query.descending ? before >= after : before <= after) << "rows " << i - 1 << " and " << i;
+      }
+    }
+    std::sort(answer.rows.begin(), answer.rows.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(answer.rows, expected);
+  }
+}
+
+TEST_F(Qav94Sql, StatementFilesInUtf8AndWindows1252GiveTheSameAnswer) {
+  const std::vector<std::string> lines = {
+      "SELECT ", "UF,COD_ITEM,NOME_ITEM", "FROM ", "\"QAV941.DBF\"", "WHERE",
+      "( NOME_ITEM = \"BRASILÉIA\" OR NOME_ITEM = \"MÂNCIO LIMA\" OR NOME_ITEM = \"TARAUACÁ\")"};
+  const std::string utf8 = joinLines(lines, "\n");
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"UTF-8, LF", utf8},
+      {"Windows-1252, CR LF", text::fromUtf8(joinLines(lines, "\r\n"))},
+      {"UTF-8 with a byte-order mark, CR LF", "\xEF\xBB\xBF" + joinLines(lines, "\r\n")},
+  };
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const ProcessResult result = runStatement(bytes);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const PrintedAnswer answer = parseAnswer(result.out);
+    ASSERT_EQ(answer.rows.size(), 3u);
+    std::vector<std::string> names;
+    for (const Row& row : answer.rows) names.push_back(text::toUtf8(row[2]));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"BRASILÉIA", "MÂNCIO LIMA", "TARAUACÁ"}));
+  }
+}
+
+TEST_F(Qav94Sql, FailuresPrintTheMessageAndExitWithStatus1) {
+  struct FailureCase {
+    const char* name;
+    std::string statement;
+    std::filesystem::path directory;
+    std::string mentioned;  // a text the message must contain, in UTF-8
+  };
+  const std::vector<FailureCase> cases = {
+      {"syntax error", "SELECT \nFROM \n\"QAV941.DBF\"\n", tables_, ""},
+      {"unknown column", "SELECT \nUF,QT999\nFROM \n\"QAV941.DBF\"\n", tables_, "QT999"},
+      {"missing table", "SELECT \n*\nFROM \n\"QAV943.DBF\"\n", tables_, "QAV943.DBF"},
+      {"missing directory", "SELECT \n*\nFROM \n\"QAV941.DBF\"\n", scratch_.path() / "nowhere", "nowhere"},
+  };
+  for (const FailureCase& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    const ProcessResult result = runStatement(failure.statement, failure.directory);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(result.err.empty());
+    EXPECT_TRUE(isCleanUtf8(result.err)) << result.err;
+    EXPECT_NE(result.err.find(failure.mentioned), std::string::npos) << result.err;
+  }
+
+  const auto missingFile = scratch_.path() / "missing.sql";
+  const ProcessResult unreadable = runProcess({QAV94_SQL, tables_.string(), missingFile.string()}, scratch_.path());
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_NE(unreadable.err.find(missingFile.string()), std::string::npos) << unreadable.err;
+
+  const ProcessResult usage = runProcess({QAV94_SQL, tables_.string()}, scratch_.path());
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("usage: qav94-sql"), std::string::npos) << usage.err;
+}
+
+// A country-wide SELECT * runs to megabytes: every row and field must come through the
+// chunked output intact.
+TEST_F(Qav94Sql, LargeAnswersArePrintedWhole) {
+  const auto country = scratch_.path() / "country";
+  const ProcessResult made = runProcess({QAV94_MKDATA, "--country", country.string()}, scratch_.path());
+  ASSERT_EQ(made.status, 0) << made.err;
+  const ProcessResult result = runStatement("SELECT *\nFROM \"QAV941.DBF\"\n", country);
+  ASSERT_EQ(result.status, 0) << result.err;
+  ASSERT_GT(result.out.size(), std::size_t{2} << 20);  // more than one chunk
+  const PrintedAnswer answer = parseAnswer(result.out);
+  const TableRows table = readTableRows(country / "QAV941.DBF");
+  EXPECT_EQ(answer.count, table.rows.size());
+  EXPECT_EQ(answer.rows, table.rows);
+}
+
+}  // namespace
+}  // namespace qav94::tools::testing

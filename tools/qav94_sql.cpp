@@ -1,0 +1,42 @@
+// qav94-sql: runs the statement in a file against the survey tables of a directory and prints the
+// answer, the way the program's query sees it.
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "engine/query.hpp"
+#include "text/encoding.hpp"
+#include "tools/sqlrun/answer_printer.hpp"
+#include "tools/sqlrun/statement_file.hpp"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: qav94-sql DIR FILE\n"
+    "  Runs the statement whose lines are in FILE (UTF-8 or Windows-1252) against the tables\n"
+    "  in DIR; prints each answer row as TAB-separated fields, then \"ROWS n\".\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    return 0;
+  }
+  if (argc != 3) {
+    std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+    return 2;
+  }
+  try {
+    qav94::engine::Query query;
+    query.sql() = qav94::tools::statementLines(qav94::tools::readWholeFile(argv[2]));
+    query.setDatabaseName(argv[1]);
+    query.open();
+    qav94::tools::printAnswer(query, stdout);
+  } catch (const std::exception& failure) {  // engine messages are Windows-1252
+    std::fprintf(stderr, "%s\n", qav94::text::toUtf8(failure.what()).c_str());
+    return 1;
+  }
+  return 0;
+}

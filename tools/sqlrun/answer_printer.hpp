@@ -1,0 +1,15 @@
+#pragma once
+// Prints an open query's answer: one line per row, its field texts separated by TAB, in UTF-8,
+// then "ROWS n". Output is gathered in large chunks; an answer of thousands of rows by 251
+// fields must not cost a write per field.
+
+#include <cstdio>
+
+#include "engine/query.hpp"
+
+namespace qav94::tools {
+
+// Moves the query to its first row and prints every row. A failed write is a std::runtime_error.
+void printAnswer(engine::Query& query, std::FILE* out);
+
+}  // namespace qav94::tools
