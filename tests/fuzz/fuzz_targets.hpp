@@ -1,0 +1,21 @@
+#pragma once
+// The entry functions of the fuzz targets. libFuzzer drives them through a one-line shim each;
+// the test suite replays the committed corpus through the very same functions.
+//
+// A target returns normally for every input the engine handles soundly, an EngineError
+// included; any other outcome (a crash, a sanitizer report, another exception, a broken
+// invariant) ends the process.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace qav94::fuzz {
+
+// The bytes as a dBase table: open it, then read every field of every record.
+int readDbfTable(const std::uint8_t* data, std::size_t size);
+
+// The bytes as statement text: parse it; when it parses, print it, parse the print and require
+// the same print again.
+int parseAndReprintStatement(const std::uint8_t* data, std::size_t size);
+
+}  // namespace qav94::fuzz
