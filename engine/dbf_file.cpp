@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "engine/dbf_format.hpp"
 #include "engine/error.hpp"
@@ -122,10 +121,14 @@ class HeaderReader {
 }  // namespace
 
 DbfFile DbfFile::open(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw EngineError(text::ansi("Não foi possível abrir a tabela ") + pathText(file));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw EngineError(text::ansi("Falha ao ler a tabela ") + pathText(file));
+  // One read into a buffer of the file's size: a growing buffer would need twice the memory.
+  const std::streamoff size = in.tellg();
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  in.seekg(0);
+  if (size < 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw EngineError(text::ansi("Falha ao ler a tabela ") + pathText(file));
   return fromBytes(pathText(file), std::move(bytes));
 }
 
