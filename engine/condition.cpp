@@ -32,7 +32,7 @@ struct Operand {
   std::optional<std::size_t> field;
   std::size_t offset = 0;
   std::size_t length = 0;
-  std::string constant;      // text, or the number as written
+  std::string constant;  // text, or the number as written
   DecimalNumber number;  // of a numeric constant; views into `constant`
 };
 
@@ -45,11 +45,11 @@ class TextComparison : public Condition {
       : op_(op), left_(std::move(left)), right_(std::move(right)), fieldMap_(fieldMap) {}
 
   bool matches(std::size_t, std::string_view bytes) const override {
-    return holds(op_, compareText(text(*left_, bytes), map(*left_), text(*right_, bytes), map(*right_)));
+    return holds(op_, compareText(valueOf(*left_, bytes), map(*left_), valueOf(*right_, bytes), map(*right_)));
   }
 
  private:
-  static std::string_view text(const Operand& o, std::string_view bytes) {
+  static std::string_view valueOf(const Operand& o, std::string_view bytes) {
     return o.field ? bytes.substr(o.offset, o.length) : std::string_view(o.constant);
   }
   const ByteMap& map(const Operand& o) const { return o.field ? fieldMap_ : ansiMap(); }

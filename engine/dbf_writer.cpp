@@ -124,7 +124,7 @@ void DbfWriter::finish() {
   std::filesystem::rename(temporary_, target_, error);
   if (error) {
     discard();
-    throw EngineError(text::ansi("Não foi possível gravar ") + pathText(target_) + ": " + text::fromUtf8(error.message()));
+    throw EngineError(text::ansi("Não foi possível gravar ") + pathText(target_));
   }
   finished_ = true;
 }

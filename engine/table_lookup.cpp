@@ -42,7 +42,7 @@ std::filesystem::path findTableFile(const std::filesystem::path& directory, std:
     matches.push_back(it->path());
   }
   if (error)
-    throw EngineError(text::ansi("Não foi possível ler o diretório ") + pathText(directory) + ": " + text::fromUtf8(error.message()));
+    throw EngineError(text::ansi("Diretório ") + pathText(directory) + text::ansi(" não encontrado ou sem permissão de leitura"));
   if (matches.empty())
     throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") + pathText(directory));
   return *std::min_element(matches.begin(), matches.end());

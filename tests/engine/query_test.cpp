@@ -172,6 +172,12 @@ TEST_F(QueryTest, ATableOutsideTheDirectoryIsNeverReached) {
   EXPECT_EQ(error("SELECT UF FROM \"X.DBF\""), "(ran)");
 }
 
+TEST_F(QueryTest, AMissingDirectoryIsNamed) {
+  query_.setDatabaseName(directory_ / "absent");
+  EXPECT_EQ(error("SELECT UF FROM \"T.DBF\""),
+            "Diretório " + (directory_ / "absent").string() + " não encontrado ou sem permissão de leitura");
+}
+
 TEST_F(QueryTest, AnOpenQueryKeepsItsAnswerUntilClosed) {
   run("SELECT NOME FROM \"T.DBF\" WHERE UF = \"AM\"");
   query_.next();
