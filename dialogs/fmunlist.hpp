@@ -1,0 +1,36 @@
+#pragma once
+// The municipality list: municipalities picked by name from the grid that the geographic level
+// dialog loads become single-municipality items of that dialog.
+
+#include "kit/bit_btn.hpp"
+#include "kit/button.hpp"
+#include "kit/edit.hpp"
+#include "kit/form.hpp"
+#include "kit/image.hpp"
+#include "kit/label.hpp"
+#include "kit/list_box.hpp"
+#include "kit/string_grid.hpp"
+
+namespace qav94::program {
+
+class Program;
+
+class Tfmunlist : public kit::Form {
+ public:
+  explicit Tfmunlist(Program& program);
+
+  kit::Label Label1{*this, "Label1"};
+  kit::Edit Edit1{*this, "Edit1"};
+  kit::StringGrid StringGrid1{*this, "StringGrid1"};  // municipality rows
+  kit::Button Button1{*this, "Button1"};
+  kit::Label Label2{*this, "Label2"};
+  kit::ListBox ListBox1{*this, "ListBox1"};  // selected rows
+  kit::Button Button3{*this, "Button3"};
+  kit::Button Button4{*this, "Button4"};
+  kit::BitBtn BitBtn1{*this, "BitBtn1"};
+  kit::BitBtn BitBtn2{*this, "BitBtn2"};
+  kit::BitBtn BitBtn3{*this, "BitBtn3"};
+  kit::Image Image1{*this, "Image1"};
+};
+
+}  // namespace qav94::program

@@ -1,0 +1,88 @@
+#include "result/fresultado.hpp"
+
+#include <array>
+
+#include "shell/design.hpp"
+#include "shell/program.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::program {
+
+using text::ansi;
+
+namespace {
+constexpr std::uint8_t kNoResultColumn = 99;
+// Saved widths: UF, COD_ITEM, NOME_ITEM, then every measure column.
+constexpr std::uint8_t kStateWidth = 2;
+constexpr std::uint8_t kCodeWidth = 6;
+constexpr std::uint8_t kNameWidth = 35;
+constexpr std::uint8_t kMeasureWidth = 15;
+}  // namespace
+
+TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "FRESULTADO"), program_(program) {
+  setCaption("RESULTADO");
+  setBorderStyle(kit::BorderStyle::Dialog);
+  setBorderIcons({true, false, false});
+  setBounds(0, 0, 643, 416);
+  setFont({"System", 13});
+
+  setUpLabel(Label4, 8, 12, "RESULTADO DA CONSULTA:");
+  Label4.setFont({"System", 13, true});
+  setUpLabel(Label5, 184, 12, "");
+
+  const kit::Font buttonFont{"Times New Roman", 11};
+  setUpBitBtn(BitBtn5, 345, 2, kit::BitBtnKind::Custom, ansi("GRÁFICO"));
+  BitBtn5.setGlyph("chart");
+  setUpBitBtn(BitBtn1, 441, 2, kit::BitBtnKind::Ok, "OK");
+  setUpBitBtn(BitBtn2, 537, 2, kit::BitBtnKind::Help, "AJUDA");
+
+  StringGrid1.setBounds(8, 40, 619, 241);
+  StringGrid1.setFont({"MS Serif", 9});
+  StringGrid1.setDefaultRowHeight(24);
+  StringGrid1.setOptions({.rangeSelect = true, .editing = false});
+
+  const kit::Font legendFont{"Times New Roman", 13};
+  setUpLabel(Label9, 8, 288, ansi("(1) - Cultura Temporária"));
+  setUpLabel(Label10, 8, 306, ansi("(2) - Cultura Permanente"));
+  for (kit::Label* label : {&Label9, &Label10}) label->setFont(legendFont);
+  setUpLabel(Label8, 232, 288, ansi("Abreviações:"));
+  Label8.setFont({"Times New Roman", 12, true});
+  setUpLabel(Label11, 232, 306, ansi("AP- Área Plantada"));
+  setUpLabel(Label12, 232, 322, ansi("AC- Área Colhida"));
+  setUpLabel(Label13, 408, 306, "QT- Quantidade");
+  setUpLabel(Label14, 408, 322, ansi("PR- Preço"));
+
+  setUpBitBtn(BitBtn3, 8, 352, kit::BitBtnKind::Custom, "IMPRIMIR");
+  BitBtn3.setGlyph("print");
+  setUpBitBtn(BitBtn4, 537, 352, kit::BitBtnKind::Custom, "GRAVAR");
+  BitBtn4.setGlyph("save");
+  for (kit::BitBtn* button : {&BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4}) button->setFont(buttonFont);
+
+  const kit::Font statusFont{"System", 13, true, kit::Color::navy};
+  Label2.setBounds(105, 342, 425, 16);
+  Label2.setAutoSize(false);
+  Label2.setAlignment(kit::Alignment::Center);
+  Label2.setFont(statusFont);
+  Label3.setBounds(105, 340, 425, 18);
+  Label3.setAutoSize(false);
+  Label3.setAlignment(kit::Alignment::Center);
+  Label3.setFont({"Times New Roman", 15, true, kit::Color::navy});
+  Gauge1.setBounds(161, 344, 313, 14);
+  Gauge1.setForeColor(kit::Color::teal);
+  Panel1.setBounds(105, 362, 209, 22);
+  Panel2.setBounds(321, 362, 209, 22);
+  for (kit::Panel* notice : {&Panel1, &Panel2}) notice->setFont(statusFont);
+  Edit1.setBounds(8, 288, 121, 24);
+  const std::array<kit::Control*, 5> hiddenAtStart{&Label3, &Gauge1, &Panel1, &Panel2, &Edit1};
+  for (kit::Control* control : hiddenAtStart) control->hide();
+}
+
+void TFRESULTADO::FormCreate() {
+  program_.IndiceCatalogo.fill(kNoResultColumn);
+  program_.TamanhoCatalogo.fill(kMeasureWidth);
+  program_.TamanhoCatalogo[0] = kStateWidth;
+  program_.TamanhoCatalogo[1] = kCodeWidth;
+  program_.TamanhoCatalogo[2] = kNameWidth;
+}
+
+}  // namespace qav94::program

@@ -1,0 +1,50 @@
+#pragma once
+// The result window: the answer of one query in a grid under a heading row and a unit row,
+// and the ways on from there (save, print, chart, help, "OK").
+
+#include "kit/bit_btn.hpp"
+#include "kit/edit.hpp"
+#include "kit/form.hpp"
+#include "kit/gauge.hpp"
+#include "kit/label.hpp"
+#include "kit/panel.hpp"
+#include "kit/string_grid.hpp"
+
+namespace qav94::program {
+
+class Program;
+
+class TFRESULTADO : public kit::Form {
+ public:
+  explicit TFRESULTADO(Program& program);
+
+  kit::Label Label4{*this, "Label4"};
+  kit::Label Label5{*this, "Label5"};  // record count
+  kit::BitBtn BitBtn5{*this, "BitBtn5"};  // GRÁFICO
+  kit::BitBtn BitBtn1{*this, "BitBtn1"};  // OK
+  kit::BitBtn BitBtn2{*this, "BitBtn2"};  // AJUDA
+  kit::StringGrid StringGrid1{*this, "StringGrid1"};
+  kit::Label Label9{*this, "Label9"};
+  kit::Label Label10{*this, "Label10"};
+  kit::Label Label8{*this, "Label8"};
+  kit::Label Label11{*this, "Label11"};
+  kit::Label Label12{*this, "Label12"};
+  kit::Label Label13{*this, "Label13"};
+  kit::Label Label14{*this, "Label14"};
+  kit::BitBtn BitBtn3{*this, "BitBtn3"};  // IMPRIMIR
+  kit::BitBtn BitBtn4{*this, "BitBtn4"};  // GRAVAR
+  // Status of printing and saving, sharing the bottom centre.
+  kit::Label Label2{*this, "Label2"};
+  kit::Label Label3{*this, "Label3"};
+  kit::Gauge Gauge1{*this, "Gauge1"};
+  kit::Panel Panel1{*this, "Panel1"};
+  kit::Panel Panel2{*this, "Panel2"};
+  kit::Edit Edit1{*this, "Edit1"};  // the file name chosen for saving; never visible
+
+  void FormCreate() override;
+
+ private:
+  Program& program_;
+};
+
+}  // namespace qav94::program
