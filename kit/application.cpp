@@ -59,6 +59,12 @@ void Application::activate(Form& form) {
   dispatch([&form] { form.FormActivate(); });
 }
 
+void Application::forget(Form& form) {
+  std::erase(forms_, &form);
+  std::erase(stack_, &form);
+  if (active_ == &form) active_ = nullptr;
+}
+
 void Application::windowActivated(Form& form) {
   if (form.visible()) activate(form);
 }

@@ -66,6 +66,8 @@ class Application {
   // modal form, the form that opened it) becomes active.
   void formHidden(Form& form);
   void raiseInStack(Form& form);
+  // A form is being destroyed: drop every reference to it.
+  void forget(Form& form);
 
   Platform& platform_;
   std::string title_;

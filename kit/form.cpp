@@ -17,7 +17,7 @@ FrameSize frameSize(BorderStyle style) {
 
 Form::Form(Application& app, std::string name) : app_(app), name_(std::move(name)) {}
 
-Form::~Form() = default;
+Form::~Form() { app_.forget(*this); }
 
 void Form::setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
 

@@ -14,7 +14,7 @@ void RadioGroup::setItems(std::vector<std::string> items) {
 
 void RadioGroup::setItemIndex(int index) {
   const bool names = index >= 0 && index < static_cast<int>(items_.size());
-  assign(itemIndex_, names ? index : -1, Change::Checked);
+  assign(itemIndex_, names ? index : -1, Change::Selection);
 }
 
 void RadioGroup::setColumns(int columns) { assign(columns_, columns < 1 ? 1 : columns, Change::Style); }

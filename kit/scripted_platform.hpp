@@ -46,8 +46,6 @@ class ScriptedPlatform : public Platform {
   // Queues the answer of the next save dialog; none queued answers "cancelled".
   void queueSaveFileName(std::optional<std::string> fileName);
 
-  bool quitRequested() const { return quitCode_.has_value(); }
-
   void showMessage(MessageKind kind, const std::string& caption, const std::string& text) override;
   void showForm(Form& form) override;
   void hideForm(Form& form) override;

@@ -130,6 +130,37 @@ TEST_F(ActivationTest, ModalLoopsNestAndAModelessWindowReturnsToTheDialogBelow) 
                                       "modal fundo2", "autoclose fundo2", "hide fundo2", "hide FNIVEL"}));
 }
 
+TEST_F(ActivationTest, ReturningToAWindowByTheUserActivatesItAgain) {
+  toolbar.Show();
+  states.Show();
+  app.windowActivated(toolbar);
+  app.windowActivated(toolbar);  // already active
+  app.windowActivated(states);
+  level.Close();
+  app.windowActivated(level);  // a hidden window cannot be activated
+  EXPECT_EQ(log, (Log{"fundo2.Activate", "fundo2.Deactivate", "FUFLIST.Activate", "FUFLIST.Deactivate",
+                      "fundo2.Activate", "fundo2.Deactivate", "FUFLIST.Activate"}));
+}
+
+TEST_F(ActivationTest, ADroppedPanelMovesOnlyWhenTheFormAcceptsIt) {
+  class Toolbar : public Form {
+   public:
+    using Form::Form;
+    bool FormDragOver(const Control& source, int, int) override { return source.kind() == ControlKind::Panel; }
+    void FormDragDrop(Control& source, int x, int y) override {
+      source.setLeft(x);
+      source.setTop(y);
+    }
+    Panel Panel1{*this, "Panel1"};
+    Button Button1{*this, "Button1"};
+  } bar{app, "bar"};
+  bar.userDrop(bar.Panel1, 120, 300);
+  bar.userDrop(bar.Button1, 50, 60);
+  EXPECT_EQ(bar.Panel1.left(), 120);
+  EXPECT_EQ(bar.Panel1.top(), 300);
+  EXPECT_EQ(bar.Button1.left(), 0);
+}
+
 TEST_F(ActivationTest, AnUnscriptedModalFormClosesAtOnceAndAVisibleOneIsRefused) {
   toolbar.Show();
   EXPECT_EQ(level.ShowModal(), ModalResult::Cancel);

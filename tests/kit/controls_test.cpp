@@ -51,7 +51,7 @@ TEST_F(ControlsTest, EverySetterNotifiesOnceAndAnEqualValueNotNotAtAll) {
       {"cursor", &speed, Change::Style, [this] { speed.setCursor(Cursor::HourGlass); }},
       {"hint", &speed, Change::Style, [this] { speed.setHint("sai do sistema"); }},
       {"items", &radio, Change::Items, [this] { radio.setItems({"ASCENDENTE", "DESCENDENTE"}); }},
-      {"checked", &radio, Change::Checked, [this] { radio.setItemIndex(1); }},
+      {"checked", &radio, Change::Selection, [this] { radio.setItemIndex(1); }},
       {"lines", &memo, Change::Text, [this] { memo.setLines({"a", "b"}); }},
       {"progress", &gauge, Change::Progress, [this] { gauge.setProgress(10); }},
       {"highlight", &list, Change::Selection, [this] { list.setItemIndex(0); }},
