@@ -18,7 +18,7 @@ std::string withType(std::string bytes, std::size_t field, char type) {
 }
 
 std::string withByte(std::string bytes, std::size_t at, unsigned char value) {
-  bytes.at(at) = static_cast<char>(value);
+  bytes.replace(at, 1, 1, static_cast<char>(value));
   return bytes;
 }
 

@@ -50,7 +50,10 @@ class QueryTest : public ::testing::Test {
   // Field `j` of every answer row, joined by "/".
   std::string column(std::size_t j) {
     std::string out;
-    for (query_.first(); !query_.eof(); query_.next()) out += (out.empty() ? "" : "/") + text::toUtf8(query_.fieldText(j));
+    for (query_.first(); !query_.eof(); query_.next()) {
+      if (!out.empty()) out += '/';
+      out += text::toUtf8(query_.fieldText(j));
+    }
     return out;
   }
 

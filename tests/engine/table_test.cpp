@@ -30,7 +30,10 @@ class TableTest : public ::testing::Test {
   // Field j of every record from the cursor on, joined by "/".
   std::string rest(std::size_t j) {
     std::string out;
-    for (; !table_.eof(); table_.next()) out += (out.empty() ? "" : "/") + text::toUtf8(table_.fieldText(j));
+    for (; !table_.eof(); table_.next()) {
+      if (!out.empty()) out += '/';
+      out += text::toUtf8(table_.fieldText(j));
+    }
     return out;
   }
 

@@ -26,7 +26,10 @@ class WorkedExamples : public ::testing::Test {
     std::vector<std::string> out;
     for (query.first(); !query.eof(); query.next()) {
       std::string row;
-      for (std::size_t j = 0; j < query.fieldCount(); ++j) row += (j ? "|" : "") + text::toUtf8(query.fieldText(j));
+      for (std::size_t j = 0; j < query.fieldCount(); ++j) {
+        if (j > 0) row += '|';
+        row += text::toUtf8(query.fieldText(j));
+      }
       out.push_back(row);
     }
     EXPECT_EQ(out.size(), query.recordCount());
@@ -129,7 +132,8 @@ TEST_F(BuilderShapes, OneHundredSixtyColumnsAndTwentyOneOrderingColumns) {
   std::string lists[4];
   for (std::size_t i = 0; i < picked.size(); ++i) {
     const std::size_t line = i == 0 ? 0 : (i - 1) / 40;
-    lists[line] += (i == 0 ? "" : ",") + picked[i];
+    if (i > 0) lists[line] += ',';
+    lists[line] += picked[i];
   }
   std::string order = "QT504";
   for (std::size_t i = 3; i < 23; ++i) order += "," + names[i];
