@@ -95,6 +95,29 @@ TEST(DbfWriter, RefusesFieldsDbaseCannotHold) {
   }
 }
 
+TEST(DbfWriter, RefusesARecordLongerThanDbaseAllows) {
+  std::vector<FieldSpec> fields;
+  for (int i = 0; i < 257; ++i) fields.push_back({"F" + std::to_string(i), 'C', 255});  // 65 536 bytes with the flag
+  const ScratchDirectory directory;
+  try {
+    DbfWriter writer(directory / "t.dbf", fields);
+    ADD_FAILURE();
+  } catch (const EngineError& e) {
+    EXPECT_EQ(text::toUtf8(e.what()), "Registro longo demais para uma tabela dBase: " + (directory / "t.dbf").string());
+  }
+  fields.pop_back();
+  EXPECT_NO_THROW(DbfWriter(directory / "t.dbf", fields));
+}
+
+TEST(DbfWriter, NothingIsAddedAfterFinish) {
+  const ScratchDirectory directory;
+  DbfWriter writer(directory / "t.dbf", {{"UF", 'C', 2}});
+  writer.finish();
+  writer.finish();
+  EXPECT_THROW(writer.addRecord({"AC"}), EngineError);
+  EXPECT_EQ(testing::readFile(directory / "t.dbf").size(), 32u + 32 + 1 + 1);
+}
+
 TEST(DbfWriter, AFailedWriteLeavesTheOldTableUntouched) {
   const ScratchDirectory directory;
   const auto target = directory / "QAV941.DBF";

@@ -175,6 +175,17 @@ TEST_F(QueryTest, ATableOutsideTheDirectoryIsNeverReached) {
   EXPECT_EQ(error("SELECT UF FROM \"X.DBF\""), "(ran)");
 }
 
+TEST_F(QueryTest, TextOfADosTableComparesAsProgramText) {
+  std::filesystem::copy_file(std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures" / "pydbf_cp437.dbf",
+                             directory_ / "DOS.DBF");
+  run(text::ansi("SELECT NOME, QTD FROM \"dos.dbf\" WHERE NOME = \"Açaí\" OR NOME > \"Cz\""));
+  EXPECT_EQ(column(0), "Feijó/Açaí");
+  run("SELECT NOME FROM \"dos.dbf\" ORDER BY NOME DESC");
+  EXPECT_EQ(column(0), "Feijó/CÉU AZUL/Açaí");
+  run("SELECT NOME FROM \"dos.dbf\" WHERE ATIVO = \"T\" OR DATA >= \"19941201\"");
+  EXPECT_EQ(column(0), "Feijó/Açaí");
+}
+
 TEST_F(QueryTest, AMissingDirectoryIsNamed) {
   query_.setDatabaseName(directory_ / "absent");
   EXPECT_EQ(error("SELECT UF FROM \"T.DBF\""),
