@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/condition.hpp"
 #include "engine/error.hpp"
@@ -29,8 +30,14 @@ void Table::setIndexName(std::string name) {
   if (!name.empty() && !isNameIndex(name))
     throw EngineError(text::ansi("Índice desconhecido ") + name + text::ansi(" da tabela ") + tableName_ +
                       text::ansi(" (o único índice é CODNOME)"));
-  indexName_ = std::move(name);
-  if (active()) applyIndex();
+  std::string previous = std::exchange(indexName_, std::move(name));
+  if (!active()) return;
+  try {
+    applyIndex();
+  } catch (...) {
+    indexName_ = std::move(previous);  // the table stays as it was
+    throw;
+  }
 }
 
 void Table::open() {
@@ -46,13 +53,13 @@ void Table::open() {
 
 void Table::applyIndex() {
   const DbfFile& table = *file_;
-  order_.resize(table.recordCount());
-  std::iota(order_.begin(), order_.end(), 0u);
-  keyField_.reset();
-  if (!indexName_.empty()) {
-    keyField_ = resolveColumn(table, kNameColumn);
-    sortRows(table, {SortColumn{*keyField_, false}}, order_);
-  }
+  std::optional<std::size_t> key;
+  if (!indexName_.empty()) key = resolveColumn(table, kNameColumn);
+  std::vector<std::uint32_t> order(table.recordCount());
+  std::iota(order.begin(), order.end(), 0u);
+  if (key) sortRows(table, {SortColumn{*key, false}}, order);
+  order_ = std::move(order);
+  keyField_ = key;
   cursor_ = 0;
 }
 

@@ -108,6 +108,11 @@ TEST_F(TableTest, FaultsAreEngineErrors) {
   table_.setIndexName("CODNOME");
   EXPECT_EQ(errorOf(&Table::open), "Coluna desconhecida NOME_ITEM na tabela " + (directory_ / "SEMNOME.DBF").string());
   EXPECT_FALSE(table_.active());
+  table_.setIndexName("");
+  table_.open();
+  EXPECT_THROW(table_.setIndexName("CODNOME"), EngineError);
+  EXPECT_THROW(table_.findKey("AC"), EngineError);  // still in file order, without the index
+  EXPECT_EQ(table_.fieldText(0), "AC");
 }
 
 }  // namespace
