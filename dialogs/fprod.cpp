@@ -12,6 +12,7 @@ using text::ansi;
 TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod") {
   setCaption("Produtos");
   setBorderStyle(kit::BorderStyle::Dialog);
+  setBorderIcons({true, false, false});
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, "SELECIONE OS PRODUTOS DESEJADAS: ");

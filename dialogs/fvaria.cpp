@@ -12,6 +12,7 @@ using text::ansi;
 TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA") {
   setCaption(ansi("VARIÁVEIS"));
   setBorderStyle(kit::BorderStyle::Dialog);
+  setBorderIcons({true, false, false});
   setClientSize(635, 389);
 
   setUpLabel(Label4, 16, 12, ansi("SELECIONE AS VARIÁVEIS DESEJADAS: "));
