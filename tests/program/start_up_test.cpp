@@ -77,11 +77,11 @@ TEST_F(StartUpTest, TheSplashLeadsToTheToolbarOrThePresentationAndStaysOpen) {
   EXPECT_TRUE(program.Form1.visible());
 }
 
-TEST_F(StartUpTest, EachActivationOfTheBackdropShowsTheSplashAgain) {
+TEST_F(StartUpTest, EachActivationOfTheBackdropBringsTheSplashBack) {
   app.run();
-  program.Form4.closeByCloseBox();
-  app.windowActivated(program.Form9);
-  EXPECT_TRUE(program.Form4.visible());
+  platform.clearRecords();
+  app.windowActivated(program.Form9);  // the user clicks the backdrop
+  EXPECT_EQ(events(), (std::vector<std::string>{"raise Form4"}));
   EXPECT_EQ(app.activeForm(), &program.Form4);
 }
 
