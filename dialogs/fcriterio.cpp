@@ -51,11 +51,11 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
 
   // The expression row.
   setUpLabel(Label6, 16, 238, ansi("Variável"));
-  Edit1.setBounds(16, 254, 273, 22);
-  setUpLabel(Label8, 296, 238, "Op. de comp.");
-  Edit4.setBounds(296, 254, 49, 22);
-  setUpLabel(Label3, 352, 238, "Valor");
-  Edit2.setBounds(352, 254, 129, 22);
+  Edit1.setBounds(16, 254, 257, 22);
+  setUpLabel(Label8, 280, 238, "Op. de comp.");
+  Edit4.setBounds(280, 254, 89, 22);
+  setUpLabel(Label3, 376, 238, "Valor");
+  Edit2.setBounds(376, 254, 105, 22);
   for (kit::Edit* part : {&Edit1, &Edit4, &Edit2}) part->setReadOnly(true);
   setUpLabel(Label2, 488, 238, ansi("Op. Lógico"));
   setUpLabel(Label9, 488, 256, "AND");

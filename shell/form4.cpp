@@ -37,12 +37,12 @@ TForm4::TForm4(Program& program) : kit::Form(program.application(), "Form4"), pr
   Image2.setPicture("strip");
   Image2.setStretch(true);
 
-  Button1.setBounds(192, 388, 121, 41);
+  Button1.setBounds(174, 388, 141, 41);
   Button1.setFont({"Times New Roman", 15, true});
   Button1.setCaption("EXECUTA");
   Button1.onClick = [this] { Button1Click(); };
 
-  Button2.setBounds(327, 388, 121, 41);
+  Button2.setBounds(325, 388, 141, 41);
   Button2.setFont({"Times New Roman", 15, true});
   Button2.setCaption(ansi("APRESENTAÇÃO"));
   Button2.onClick = [this] { Button2Click(); };

@@ -34,7 +34,7 @@ Tfundo2::Tfundo2(Program& program) : kit::Form(program.application(), "fundo2"),
 
   Memo1.setBounds(75, 112, 481, 97);
   Memo1.setColor(kit::Color::navy);
-  Memo1.setFont({"Times New Roman", 13, true, kit::Color::white});
+  Memo1.setFont({"Times New Roman", 11, true, kit::Color::white});
   Memo1.setAlignment(kit::Alignment::Center);
   Memo1.setLines({"SOFTWARE DE DEMONSTRATIVO DA SAFRALIS DE 1994", "",
                   ansi("ESTE DEMOSTRATIVO SO APRESENTA INFORMAÇÕES PARA A "), " ",
