@@ -1,0 +1,4 @@
+SELECT 
+*
+FROM 
+"QAV941.DBF"
