@@ -1,0 +1,222 @@
+#include "desktop/desktop_platform.hpp"
+
+#include "desktop/qt_text.hpp"
+#include "desktop/system_figures.hpp"
+#include "kit/application.hpp"
+#include "kit/form.hpp"
+#include "kit/help_file.hpp"
+#include "kit/host_path.hpp"
+#include "text/encoding.hpp"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+
+namespace qav94::desktop {
+namespace {
+
+QRect screenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// One look on every desktop, with the old navy highlight.
+void setUpLook() {
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  QPalette palette = QApplication::style()->standardPalette();
+  palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  QApplication::setPalette(palette);
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform() {
+  setUpLook();
+  // Windows are hidden by the program, never closed: only the exit button ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+  settleTimer_.setSingleShot(true);
+  settleTimer_.setInterval(activationSettleMs);
+  QObject::connect(&settleTimer_, &QTimer::timeout, &context_, [this] { settleActivation(); });
+}
+
+// The program is gone by now: every window lets go of its form before any is destroyed.
+DesktopPlatform::~DesktopPlatform() {
+  for (const auto& [form, window] : windows_) window->detach();
+}
+
+FormWindow& DesktopPlatform::windowOf(kit::Form& form) {
+  if (FormWindow* window = existingWindowOf(form)) return *window;
+  application_ = &form.application();
+  auto made = std::make_unique<FormWindow>(form, static_cast<WindowHost&>(*this));
+  FormWindow& window = *made;
+  windows_[&form] = std::move(made);
+  return window;
+}
+
+FormWindow* DesktopPlatform::existingWindowOf(const kit::Form& form) const {
+  const auto found = windows_.find(&form);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+void DesktopPlatform::showMessage(kit::MessageKind kind, const std::string& caption, const std::string& text) {
+  showBox(kind, toQString(caption), toQString(text));
+}
+
+void DesktopPlatform::showBox(kit::MessageKind kind, const QString& caption, const QString& text) {
+  windowsChanged();
+  runMessageBox(kind, caption, text, dialogParent(), messageWatcher_);
+  // The window under the box gets the activation back: an echo, not the user's doing.
+  windowsChanged();
+}
+
+void DesktopPlatform::showForm(kit::Form& form) {
+  windowOf(form).showAndActivate();
+  windowsChanged();
+}
+
+void DesktopPlatform::hideForm(kit::Form& form) {
+  FormWindow* window = existingWindowOf(form);
+  if (window == nullptr) return;
+  window->hide();
+  if (window->modalLoop() != nullptr) window->modalLoop()->quit();
+  windowsChanged();
+}
+
+void DesktopPlatform::raiseForm(kit::Form& form) {
+  FormWindow& window = windowOf(form);
+  window.raise();
+  window.activateWindow();
+  windowsChanged();
+}
+
+// The windows open when the loop starts take no input until it ends; windows opened from the
+// modal form meanwhile (a list it shows beside itself) stay usable, as on the old desktop.
+void DesktopPlatform::runModal(kit::Form& form) {
+  FormWindow& modal = windowOf(form);
+  std::vector<QPointer<FormWindow>> blocked;
+  for (const auto& [owner, window] : windows_) {
+    if (window.get() != &modal && window->isVisible()) {
+      blocker_.block(*window);
+      blocked.emplace_back(window.get());
+    }
+  }
+  modal.showAndActivate();
+  windowsChanged();
+  modalWindows_.push_back(&modal);
+  QEventLoop loop;
+  modal.setModalLoop(&loop);
+  if (form.visible() && modal.isVisible()) loop.exec();
+  modal.setModalLoop(nullptr);
+  modalWindows_.pop_back();
+  for (const QPointer<FormWindow>& window : blocked) {
+    if (window) blocker_.unblock(*window);
+  }
+}
+
+// Paints the gauge and whatever else changed in the running handler, and nothing more: no
+// event is processed, so no user input and no activation can slip into the handler.
+void DesktopPlatform::repaintNow(kit::Control& control) {
+  if (FormWindow* window = existingWindowOf(control.owner())) {
+    if (ControlView* view = window->viewOf(control)) widgetChanged(view->widget());
+  }
+  for (const QPointer<QWidget>& widget : unpainted_) {
+    if (widget && widget->isVisible()) widget->repaint();
+  }
+  unpainted_.clear();
+}
+
+void DesktopPlatform::widgetChanged(QWidget& widget) {
+  if (std::find(unpainted_.begin(), unpainted_.end(), &widget) != unpainted_.end()) return;
+  unpainted_.emplace_back(&widget);
+  if (unpaintedClearPending_) return;
+  // Once the loop runs again, Qt paints them itself.
+  unpaintedClearPending_ = true;
+  QTimer::singleShot(0, &context_, [this] {
+    unpaintedClearPending_ = false;
+    unpainted_.clear();
+  });
+}
+
+std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileRequest& request) {
+  windowsChanged();
+  const auto refuse = [this](const QString& chosen) {
+    showBox(kit::MessageKind::Warning, toQString(application_ != nullptr ? application_->title() : std::string()),
+            toQString(text::ansi("O nome do arquivo tem caracteres que o sistema não aceita: ")) + chosen);
+  };
+  std::optional<std::string> chosen = desktop::askSaveFileName(request, dialogParent(), fileWatcher_, refuse);
+  windowsChanged();
+  return chosen;
+}
+
+void DesktopPlatform::showHelp(const std::string& helpFile, const std::string& context) {
+  kit::HelpFile file = kit::HelpFile::load(kit::hostPath(helpFile));
+  if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+  helpViewer_->open(std::move(file), context);
+}
+
+kit::SystemFigures DesktopPlatform::systemFigures() { return systemFiguresFrom(readSystemSources()); }
+
+int DesktopPlatform::screenWidth() const { return screenArea().width(); }
+int DesktopPlatform::screenHeight() const { return screenArea().height(); }
+QPoint DesktopPlatform::screenOrigin() const { return screenArea().topLeft(); }
+
+int DesktopPlatform::runMessageLoop() {
+  if (quitCode_) return *quitCode_;
+  messageLoopRunning_ = true;
+  const int exitCode = QApplication::exec();
+  messageLoopRunning_ = false;
+  return exitCode;
+}
+
+// Ends the message loop and every nested one. Before the loop runs there is nothing to end:
+// the loop then returns at once (Qt would otherwise refuse every later loop, modal ones too).
+void DesktopPlatform::quit(int exitCode) {
+  quitCode_ = exitCode;
+  if (messageLoopRunning_) QCoreApplication::exit(exitCode);
+}
+
+void DesktopPlatform::windowActivated(FormWindow& window) {
+  if (settlingActivation()) return;
+  if (inputBlocked(window) && !modalWindows_.empty()) {
+    // A window behind a modal form cannot be reached: the modal form stays in front.
+    modalWindows_.back()->raise();
+    modalWindows_.back()->activateWindow();
+    windowsChanged();
+    return;
+  }
+  kit::Form& form = window.form();
+  form.application().dispatch([&form] { form.application().windowActivated(form); });
+}
+
+bool DesktopPlatform::inputBlocked(const FormWindow& window) const { return blocker_.blocked(window); }
+
+void DesktopPlatform::formCursorChanged(const kit::Form& form, bool hourglass) {
+  waitCursor_.formCursorChanged(form, hourglass);
+}
+
+void DesktopPlatform::windowsChanged() { settleTimer_.start(); }
+
+void DesktopPlatform::settleActivation() {
+  if (application_ == nullptr || application_->activeForm() == nullptr) return;
+  FormWindow* window = existingWindowOf(*application_->activeForm());
+  if (window == nullptr || !window->isVisible() || window->isActiveWindow()) return;
+  // No box or dialog of ours is up: those keep the activation while they run.
+  if (QApplication::activeModalWidget() != nullptr) return;
+  window->raise();
+  window->activateWindow();
+}
+
+QWidget* DesktopPlatform::dialogParent() const {
+  if (application_ != nullptr && application_->activeForm() != nullptr) {
+    FormWindow* window = existingWindowOf(*application_->activeForm());
+    if (window != nullptr && window->isVisible()) return window;
+  }
+  return QApplication::activeWindow();
+}
+
+}  // namespace qav94::desktop

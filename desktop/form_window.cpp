@@ -1,0 +1,259 @@
+#include "desktop/form_window.hpp"
+
+#include "desktop/control_layout.hpp"
+#include "desktop/drag_source.hpp"
+#include "desktop/font_mapping.hpp"
+#include "desktop/qt_color.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_factory.hpp"
+#include "desktop/window_frame.hpp"
+#include "kit/application.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace qav94::desktop {
+
+FormWindow::FormWindow(kit::Form& form, WindowHost& host) : QWidget(nullptr), form_(form), host_(host) {
+  setObjectName(toQString(form.name()));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setAcceptDrops(true);
+  applyFrame();
+  applyLook();
+  applyGeometry();
+  for (kit::Control* control : form_.controls()) ensureView(*control);
+  applyFocus();
+  form_.observe([this](const kit::Form&, kit::Change change) { formChanged(change); });
+  focusConnection_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+}
+
+FormWindow::~FormWindow() { detach(); }
+
+void FormWindow::detach() {
+  if (detached_) return;
+  detached_ = true;
+  // Destroying the widgets moves the focus: the window must not follow it by then.
+  disconnect(focusConnection_);
+  for (const auto& view : views_) view->detach();
+}
+
+ControlView* FormWindow::viewOf(const kit::Control& control) const {
+  const auto found = viewByControl_.find(&control);
+  return found == viewByControl_.end() ? nullptr : found->second;
+}
+
+ControlView& FormWindow::ensureView(kit::Control& control) {
+  if (ControlView* view = viewOf(control)) return *view;
+  QWidget* container = this;
+  if (control.parent() != nullptr) {
+    ControlView& parent = ensureView(*control.parent());
+    if (QWidget* inside = parent.childContainer()) container = inside;
+  }
+  std::unique_ptr<ControlView> view = makeView(control, *container, *this);
+  ControlView& made = *view;
+  views_.push_back(std::move(view));
+  viewByControl_[&control] = &made;
+  if (QWidget* inside = made.childContainer()) inside->installEventFilter(this);
+  made.attach();
+  return made;
+}
+
+void FormWindow::showAndActivate() {
+  applyGeometry();
+  if (form_.windowState() == kit::WindowState::Maximized) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
+  raise();
+  activateWindow();
+}
+
+void FormWindow::placementChanged(ControlView& view) {
+  const kit::Control* parent = view.control().parent();
+  ControlView* parentView = parent != nullptr ? viewOf(*parent) : nullptr;
+  QWidget* container = parentView != nullptr ? parentView->childContainer() : nullptr;
+  layOut(container != nullptr ? *container : *this);
+}
+
+void FormWindow::contentChanged(QWidget& widget) { host_.widgetChanged(widget); }
+
+void FormWindow::layOut(QWidget& container) {
+  std::vector<ControlView*> inside;
+  for (const auto& view : views_) {
+    if (view->widget().parentWidget() == &container) inside.push_back(view.get());
+  }
+  layOutControls(container.rect(), inside);
+}
+
+void FormWindow::formChanged(kit::Change change) {
+  switch (change) {
+    case kit::Change::Geometry:
+      applyGeometry();
+      break;
+    case kit::Change::Style:
+      applyFrame();
+      applyLook();
+      applyGeometry();
+      break;
+    case kit::Change::Text:
+      setWindowTitle(toQString(form_.caption()));
+      break;
+    case kit::Change::Selection:
+      applyFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+void FormWindow::applyFrame() {
+  const Qt::WindowFlags flags = windowFlagsFor(form_.borderStyle(), form_.borderIcons());
+  if (windowFlags() == flags) return;
+  const bool shown = isVisible();
+  setWindowFlags(flags);  // hides the window
+  if (shown) show();
+}
+
+void FormWindow::applyGeometry() {
+  if (form_.windowState() == kit::WindowState::Maximized) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  setWindowState(windowState() & ~Qt::WindowMaximized);
+  const QSize client(std::max(form_.clientWidth(), 1), std::max(form_.clientHeight(), 1));
+  if (userResizable(form_.borderStyle())) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(client);
+  } else {
+    setFixedSize(client);
+  }
+  move(host_.screenOrigin() + QPoint(form_.left(), form_.top()));
+}
+
+void FormWindow::applyLook() {
+  setWindowTitle(toQString(form_.caption()));
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, toQColor(form_.color()));
+  setPalette(colors);
+  setAutoFillBackground(true);
+  setFont(qtFont(form_.font()));
+  const bool hourglass = form_.cursor() == kit::Cursor::HourGlass;
+  if (hourglass) {
+    setCursor(Qt::WaitCursor);
+  } else {
+    unsetCursor();
+  }
+  host_.formCursorChanged(form_, hourglass);
+}
+
+void FormWindow::applyFocus() {
+  const kit::Control* focused = form_.focusedControl();
+  ControlView* view = focused != nullptr ? viewOf(*focused) : nullptr;
+  if (view == nullptr) return;
+  QWidget& widget = view->widget();
+  const QWidget* current = focusWidget();
+  if (current != &widget && !widget.isAncestorOf(current)) widget.setFocus(Qt::OtherFocusReason);
+}
+
+// A widget of this window took the keyboard focus: its control becomes the form's focused one.
+void FormWindow::followFocus(QWidget* now) {
+  if (now == nullptr || now->window() != this) return;
+  for (QWidget* widget = now; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    const auto found = std::find_if(views_.begin(), views_.end(),
+                                    [widget](const auto& view) { return &view->widget() == widget; });
+    if (found != views_.end()) {
+      (*found)->control().setFocus();
+      return;
+    }
+  }
+}
+
+void FormWindow::dispatch(const std::function<void()>& action) const { form_.application().dispatch(action); }
+
+bool FormWindow::event(QEvent* event) {
+  if (detached_) return QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate) host_.windowActivated(*this);
+  return QWidget::event(event);
+}
+
+// Only a form with a system menu has a close box; a window without one cannot be closed from
+// the window system, and neither can one behind a running modal form.
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (detached_ || host_.inputBlocked(*this) || !form_.borderIcons().systemMenu || form_.borderStyle() == kit::BorderStyle::None) {
+    return;
+  }
+  dispatch([this] { form_.closeByCloseBox(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = detached_ ? 0 : event->key();
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      dispatch([this] { form_.pressEnter(); });
+      return;
+    case Qt::Key_Escape:
+      dispatch([this] { form_.pressEscape(); });
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!detached_) layOut(*this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!detached_ && event->type() == QEvent::Resize && watched->isWidgetType()) {
+    layOut(*static_cast<QWidget*>(watched));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+kit::Control* FormWindow::draggedControl(const QDropEvent& event) const {
+  if (detached_) return nullptr;
+  const QString name = draggedControlName(*event.mimeData(), objectName());
+  return name.isEmpty() ? nullptr : form_.findControl(toAnsi(name));
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (draggedControl(*event) != nullptr) event->acceptProposedAction();
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+  kit::Control* source = draggedControl(*event);
+  if (source == nullptr) {
+    event->ignore();
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  bool accepted = false;
+  dispatch([&] { accepted = form_.FormDragOver(*source, at.x(), at.y()); });
+  if (accepted) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+  kit::Control* source = draggedControl(*event);
+  if (source == nullptr) return;
+  const QPoint at = event->position().toPoint();
+  form_.userDrop(*source, at.x(), at.y());
+  event->acceptProposedAction();
+}
+
+}  // namespace qav94::desktop

@@ -1,0 +1,71 @@
+#include "desktop/control_view.hpp"
+#include "desktop/qt_color.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/gauge.hpp"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace qav94::desktop {
+namespace {
+
+// The old gauge: a framed bar in the fore colour over the back colour, the percentage in the
+// middle, drawn in the back colour where it lies over the bar and in the fore colour elsewhere.
+class GaugeWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  const kit::Gauge* gauge = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (gauge == nullptr) return;
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QColor fore = toQColor(gauge->foreColor());
+    const QColor back = toQColor(gauge->backColor());
+    const int barWidth = gauge->maxValue() == 0
+                             ? 0
+                             : static_cast<int>(static_cast<long long>(inside.width()) * gauge->progress() /
+                                                gauge->maxValue());
+    const QRect bar(inside.left(), inside.top(), barWidth, inside.height());
+    painter.fillRect(inside, back);
+    painter.fillRect(bar, fore);
+    painter.setPen(Qt::black);
+    painter.drawRect(frame);
+    if (!gauge->showText()) return;
+    const QString text = QString::number(gauge->percentDone()) + QLatin1Char('%');
+    painter.setFont(font());
+    painter.save();
+    painter.setClipRect(bar);
+    painter.setPen(back);
+    painter.drawText(inside, Qt::AlignCenter, text);
+    painter.restore();
+    painter.setClipRegion(QRegion(inside).subtracted(QRegion(bar)));
+    painter.setPen(fore);
+    painter.drawText(inside, Qt::AlignCenter, text);
+  }
+};
+
+class GaugeView : public ControlView {
+ public:
+  GaugeView(kit::Gauge& gauge, QWidget& parent, ViewHost& host)
+      : ControlView(gauge, *new GaugeWidget(&parent), host) {
+    static_cast<GaugeWidget&>(widget()).gauge = &gauge;
+  }
+
+  void detach() override { static_cast<GaugeWidget&>(widget()).gauge = nullptr; }
+
+ protected:
+  void apply(kit::Change change) override {
+    if (change == kit::Change::Progress || change == kit::Change::Style) widget().update();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeGaugeView(kit::Gauge& gauge, QWidget& parent, ViewHost& host) {
+  return std::make_unique<GaugeView>(gauge, parent, host);
+}
+
+}  // namespace qav94::desktop

@@ -1,0 +1,83 @@
+#include "desktop/help_viewer.hpp"
+
+#include "desktop/qt_text.hpp"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace qav94::desktop {
+namespace {
+
+const QString topicScheme = QStringLiteral("topic");
+
+}  // namespace
+
+HelpViewer::HelpViewer() : topics_(new QListWidget), browser_(new QTextBrowser) {
+  setWindowTitle(QStringLiteral("qav94 - Ajuda"));
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(topics_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({190, 450});
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+  browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == topicScheme) showTopic(toAnsi(url.path()));
+  });
+  connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < file_.topics().size()) {
+      showTopic(file_.topics()[static_cast<std::size_t>(row)].context);
+    }
+  });
+  resize(660, 460);
+}
+
+void HelpViewer::open(kit::HelpFile file, const std::string& context) {
+  file_ = std::move(file);
+  shownContext_.clear();
+  const QSignalBlocker quiet(topics_);
+  topics_->clear();
+  for (const kit::HelpTopic& topic : file_.topics()) topics_->addItem(toQString(topic.title));
+  showTopic(context);
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpViewer::showTopic(const std::string& context) {
+  const kit::HelpTopic* topic = file_.topic(context);
+  if (topic == nullptr) return;
+  shownContext_ = context;
+  browser_->setHtml(topicHtml(*topic));
+  const QSignalBlocker quiet(topics_);
+  topics_->setCurrentRow(static_cast<int>(topic - file_.topics().data()));
+}
+
+// Links to topics the file does not hold are shown as plain text: there is nowhere to go.
+QString HelpViewer::topicHtml(const kit::HelpTopic& topic) const {
+  QString html = QStringLiteral("<h2>") + toQString(topic.title).toHtmlEscaped() + QStringLiteral("</h2>");
+  for (const kit::HelpParagraph& paragraph : topic.paragraphs()) {
+    html += QStringLiteral("<p>");
+    for (const kit::HelpSpan& span : paragraph) {
+      const QString text = toQString(span.text).toHtmlEscaped();
+      if (span.link.empty() || file_.topic(span.link) == nullptr) {
+        html += text;
+        continue;
+      }
+      QUrl target;
+      target.setScheme(topicScheme);
+      target.setPath(toQString(span.link));
+      html += QStringLiteral("<a href=\"") + target.toString(QUrl::FullyEncoded).toHtmlEscaped() +
+              QStringLiteral("\">") + text + QStringLiteral("</a>");
+    }
+    html += QStringLiteral("</p>");
+  }
+  return html;
+}
+
+}  // namespace qav94::desktop

@@ -1,0 +1,38 @@
+#pragma once
+// The help viewer: one window with the topics of the help file in a list and the chosen topic
+// beside it, its links leading to the other topics.
+
+#include "kit/help_file.hpp"
+
+#include <QWidget>
+
+#include <string>
+
+class QListWidget;
+class QTextBrowser;
+
+namespace qav94::desktop {
+
+class HelpViewer : public QWidget {
+ public:
+  HelpViewer();
+
+  // Shows the topic of the file (read anew each time) and brings the window to the front.
+  void open(kit::HelpFile file, const std::string& context);
+  // Shows another topic of the open file; unknown contexts change nothing.
+  void showTopic(const std::string& context);
+
+  const std::string& shownContext() const { return shownContext_; }
+  QTextBrowser& browser() const { return *browser_; }
+  QListWidget& topicList() const { return *topics_; }
+
+ private:
+  QString topicHtml(const kit::HelpTopic& topic) const;
+
+  kit::HelpFile file_;
+  std::string shownContext_;
+  QListWidget* topics_;
+  QTextBrowser* browser_;
+};
+
+}  // namespace qav94::desktop

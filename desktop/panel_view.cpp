@@ -1,0 +1,84 @@
+#include "desktop/alignment.hpp"
+#include "desktop/bevel_painting.hpp"
+#include "desktop/control_view.hpp"
+#include "desktop/drag_source.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/panel.hpp"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qav94::desktop {
+namespace {
+
+class PanelWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  const kit::Panel* panel = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (panel == nullptr) return;
+    QPainter painter(this);
+    QRect area = rect();
+    for (kit::BevelCut cut : {panel->bevelOuter(), panel->bevelInner()}) {
+      if (cut == kit::BevelCut::None) continue;
+      area = paintEdge(painter, area, cut == kit::BevelCut::Raised ? Edge::Raised : Edge::Lowered,
+                       panel->bevelWidth());
+    }
+    if (panel->caption().empty()) return;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(area, horizontalAlignment(panel->alignment()) | Qt::AlignVCenter, toQString(panel->caption()));
+  }
+
+  // A panel of automatic drag mode can be dragged and dropped on its form.
+  void mousePressEvent(QMouseEvent* event) override {
+    pressedAt_ = event->button() == Qt::LeftButton ? event->position().toPoint() : QPoint(-1, -1);
+    QWidget::mousePressEvent(event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const bool dragging = panel != nullptr && panel->dragMode() == kit::DragMode::Automatic &&
+                          (event->buttons() & Qt::LeftButton) && pressedAt_.x() >= 0 &&
+                          (event->position().toPoint() - pressedAt_).manhattanLength() >=
+                              QApplication::startDragDistance();
+    if (!dragging) {
+      QWidget::mouseMoveEvent(event);
+      return;
+    }
+    pressedAt_ = QPoint(-1, -1);
+    startControlDrag(*this, *panel);
+  }
+
+ private:
+  QPoint pressedAt_{-1, -1};
+};
+
+class PanelView : public ControlView {
+ public:
+  PanelView(kit::Panel& panel, QWidget& parent, ViewHost& host)
+      : ControlView(panel, *new PanelWidget(&parent), host) {
+    static_cast<PanelWidget&>(widget()).panel = &panel;
+  }
+
+  QWidget* childContainer() override { return &widget(); }
+
+  void detach() override { static_cast<PanelWidget&>(widget()).panel = nullptr; }
+
+ protected:
+  bool fillsBackground() const override { return true; }
+
+  void apply(kit::Change change) override {
+    if (change == kit::Change::Text || change == kit::Change::Style) widget().update();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makePanelView(kit::Panel& panel, QWidget& parent, ViewHost& host) {
+  return std::make_unique<PanelView>(panel, parent, host);
+}
+
+}  // namespace qav94::desktop

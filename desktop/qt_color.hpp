@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kit/color.hpp"
+
+#include <QColor>
+
+namespace qav94::desktop {
+
+inline QColor toQColor(kit::Color color) { return QColor(color.r, color.g, color.b); }
+
+}  // namespace qav94::desktop

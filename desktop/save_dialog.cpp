@@ -1,0 +1,50 @@
+#include "desktop/save_dialog.hpp"
+
+#include "desktop/program_path.hpp"
+#include "desktop/qt_text.hpp"
+#include "kit/host_path.hpp"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace qav94::desktop {
+
+QStringList nameFiltersOf(std::string_view oldFilter) {
+  const QStringList parts = toQString(oldFilter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1].trimmed();
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    const QString description = QString(parts[i]).remove(shownPatterns).trimmed();
+    filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters;
+}
+
+std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
+                                           const FileDialogWatcher& watcher,
+                                           const std::function<void(const QString&)>& refuse) {
+  QFileDialog dialog(parent, toQString(request.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // A watched dialog must be one of our own widgets, not the desktop's native one.
+  if (watcher) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  // The default extension is added before the overwrite question, as the old dialog did.
+  dialog.setDefaultSuffix(toQString(request.defaultExtension));
+  const QStringList filters = nameFiltersOf(request.filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.initialDirectory.empty()) {
+    dialog.setDirectory(QString::fromStdString(kit::hostPath(request.initialDirectory).string()));
+  }
+  for (;;) {
+    if (watcher) QTimer::singleShot(0, &dialog, [&dialog, &watcher] { watcher(dialog); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (std::optional<std::string> path = programPathText(chosen)) return path;
+    refuse(chosen);
+  }
+}
+
+}  // namespace qav94::desktop

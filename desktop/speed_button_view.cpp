@@ -1,0 +1,73 @@
+#include "desktop/control_view.hpp"
+#include "desktop/pictures.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/speed_button.hpp"
+
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace qav94::desktop {
+namespace {
+
+class SpeedButtonWidget : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+  std::function<void()> onDoubleClick;
+
+ protected:
+  // The second press of a double click is the double click, not another click.
+  void mouseDoubleClickEvent(QMouseEvent*) override {
+    if (onDoubleClick) onDoubleClick();
+  }
+};
+
+class SpeedButtonView : public ControlView {
+ public:
+  SpeedButtonView(kit::SpeedButton& button, QWidget& parent, ViewHost& host)
+      : ControlView(button, *new SpeedButtonWidget(&parent), host),
+        button_(button),
+        widget_(static_cast<SpeedButtonWidget&>(widget())) {
+    widget_.setFocusPolicy(Qt::NoFocus);
+    connect(&widget_, &QToolButton::clicked, this, [this] { userAction([this] { button_.click(); }); });
+    widget_.onDoubleClick = [this] { userAction([this] { button_.doubleClick(); }); };
+  }
+
+ protected:
+  QPalette::ColorRole backgroundRole() const override { return QPalette::Button; }
+  QPalette::ColorRole textRole() const override { return QPalette::ButtonText; }
+
+  void apply(kit::Change change) override {
+    if (change == kit::Change::Text || change == kit::Change::Style || change == kit::Change::Geometry) {
+      widget_.setText(toQString(button_.caption()));
+      if (button_.glyph().empty()) {
+        widget_.setIcon(QIcon());
+        widget_.setToolButtonStyle(Qt::ToolButtonTextOnly);
+      } else {
+        widget_.setIcon(pictureIcon(button_.glyph(), iconSize()));
+        widget_.setIconSize(iconSize());
+        widget_.setToolButtonStyle(button_.caption().empty() ? Qt::ToolButtonIconOnly
+                                                            : Qt::ToolButtonTextBesideIcon);
+      }
+    }
+  }
+
+ private:
+  // The picture fills the button, inside its bevel.
+  QSize iconSize() const {
+    const int side = std::max(8, std::min(button_.width(), button_.height()) - 6);
+    return {side, side};
+  }
+
+  kit::SpeedButton& button_;
+  SpeedButtonWidget& widget_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> makeSpeedButtonView(kit::SpeedButton& button, QWidget& parent, ViewHost& host) {
+  return std::make_unique<SpeedButtonView>(button, parent, host);
+}
+
+}  // namespace qav94::desktop

@@ -1,0 +1,21 @@
+#pragma once
+// What a control view asks of the window it lives in.
+
+class QWidget;
+
+namespace qav94::desktop {
+
+class ControlView;
+
+class ViewHost {
+ public:
+  // The control moved, resized, changed alignment or visibility: its container lays out again.
+  virtual void placementChanged(ControlView& view) = 0;
+  // The widget shows something new; repaintNow paints such widgets inside a running handler.
+  virtual void contentChanged(QWidget& widget) = 0;
+
+ protected:
+  ~ViewHost() = default;
+};
+
+}  // namespace qav94::desktop

@@ -1,0 +1,45 @@
+#pragma once
+// One maker per control kind; view_factory.cpp picks by ControlKind. Each makes the widget as
+// a child of parent and returns the view, not yet attached.
+
+#include <memory>
+
+class QWidget;
+
+namespace qav94::kit {
+class BitBtn;
+class Bevel;
+class Button;
+class Edit;
+class Gauge;
+class Image;
+class Label;
+class ListBox;
+class Memo;
+class Panel;
+class RadioGroup;
+class SpeedButton;
+class StringGrid;
+}  // namespace qav94::kit
+
+namespace qav94::desktop {
+
+class ControlView;
+class ViewHost;
+
+std::unique_ptr<ControlView> makeListBoxView(kit::ListBox& list, QWidget& parent, ViewHost& host);
+// Edits and masked edits alike; the masked edit's widget takes digits only.
+std::unique_ptr<ControlView> makeEditView(kit::Edit& edit, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeLabelView(kit::Label& label, QWidget& parent, ViewHost& host);
+// Buttons and bitmap buttons alike; a bitmap button shows its glyph.
+std::unique_ptr<ControlView> makeButtonView(kit::Button& button, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeSpeedButtonView(kit::SpeedButton& button, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeGaugeView(kit::Gauge& gauge, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makePanelView(kit::Panel& panel, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeMemoView(kit::Memo& memo, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeImageView(kit::Image& image, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeBevelView(kit::Bevel& bevel, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeRadioGroupView(kit::RadioGroup& group, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeGridView(kit::StringGrid& grid, QWidget& parent, ViewHost& host);
+
+}  // namespace qav94::desktop

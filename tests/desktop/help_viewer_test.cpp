@@ -1,0 +1,91 @@
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+
+#include "desktop/program_path.hpp"
+#include "desktop_fixture.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+const char* const helpText =
+    "# ajuda de teste\n"
+    "@topic ajuda Sistema da SAFRALIS\n"
+    "Veja [[NIVEL|Nível geográfico]] e [[NADA|um tópico que falta]].\n"
+    "\n"
+    "Segundo parágrafo.\n"
+    "@topic NIVEL Nível geográfico\n"
+    "Escolha os itens <geográficos> & volte à [[ajuda]].\n";
+
+// The targets of the links of a document, in order.
+QStringList linksOf(const QTextDocument& document) {
+  QStringList links;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().charFormat().isAnchor()) links << it.fragment().charFormat().anchorHref();
+    }
+  }
+  return links;
+}
+
+class HelpViewerTest : public DesktopTest {
+ protected:
+  HelpViewerTest() {
+    QFile file(folder.filePath(QStringLiteral("QAV.HLP")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(helpText);
+    file.close();
+    app.setHelpFile(*programPathText(folder.path()) + "\\QAV.HLP");
+    form.Show();
+    settle();
+  }
+
+  QTemporaryDir folder;
+  CountingForm form{app, "FNIVEL"};
+};
+
+TEST_F(HelpViewerTest, AJumpOpensTheViewerAtItsTopicWithTheTopicList) {
+  app.helpJump("NIVEL");
+  HelpViewer* viewer = platform.helpViewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->shownContext(), "NIVEL");
+  ASSERT_EQ(viewer->topicList().count(), 2);
+  EXPECT_EQ(viewer->topicList().item(0)->text(), QStringLiteral("Sistema da SAFRALIS"));
+  EXPECT_EQ(viewer->topicList().currentRow(), 1);
+  const QString shown = viewer->browser().toPlainText();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Nível geográfico"))) << shown.toStdString();
+  // Help text is text: no markup of its own.
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Escolha os itens <geográficos> & volte à ajuda."))) << shown.toStdString();
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(HelpViewerTest, LinksAndTheTopicListLeadToTheOtherTopics) {
+  app.helpJump("ajuda");
+  HelpViewer& viewer = *platform.helpViewer();
+  // The link to a topic the file lacks is plain text.
+  const QStringList links = linksOf(*viewer.browser().document());
+  ASSERT_EQ(links, QStringList{QStringLiteral("topic:NIVEL")});
+  emit viewer.browser().anchorClicked(QUrl(links[0]));
+  EXPECT_EQ(viewer.shownContext(), "NIVEL");
+  EXPECT_EQ(viewer.topicList().currentRow(), 1);
+  viewer.topicList().setCurrentRow(0);
+  EXPECT_EQ(viewer.shownContext(), "ajuda");
+  EXPECT_TRUE(viewer.browser().toPlainText().contains(QString::fromUtf8("Segundo parágrafo.")));
+}
+
+TEST_F(HelpViewerTest, AnotherJumpReusesTheViewer) {
+  app.helpJump("ajuda");
+  HelpViewer* viewer = platform.helpViewer();
+  viewer->hide();
+  app.helpJump("NIVEL");
+  EXPECT_EQ(platform.helpViewer(), viewer);
+  EXPECT_TRUE(viewer->isVisible());
+  EXPECT_EQ(viewer->shownContext(), "NIVEL");
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test

@@ -1,0 +1,187 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include "desktop_fixture.hpp"
+#include "kit/host_path.hpp"
+#include "shell/program.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+using text::ansi;
+
+// The widget class that draws each control kind.
+const char* widgetClassOf(kit::ControlKind kind) {
+  switch (kind) {
+    case kit::ControlKind::ListBox:
+      return "QListView";
+    case kit::ControlKind::Edit:
+    case kit::ControlKind::MaskEdit:
+      return "QLineEdit";
+    case kit::ControlKind::Label:
+      return "QLabel";
+    case kit::ControlKind::Button:
+    case kit::ControlKind::BitBtn:
+      return "QPushButton";
+    case kit::ControlKind::SpeedButton:
+      return "QToolButton";
+    case kit::ControlKind::Memo:
+      return "QPlainTextEdit";
+    case kit::ControlKind::RadioGroup:
+      return "QGroupBox";
+    case kit::ControlKind::StringGrid:
+      return "QTableView";
+    case kit::ControlKind::Gauge:
+    case kit::ControlKind::Panel:
+    case kit::ControlKind::Image:
+    case kit::ControlKind::Bevel:
+      break;
+  }
+  return "QWidget";
+}
+
+class ProgramTest : public DesktopTest {
+ protected:
+  // Runs the program's message loop; inside it, once the start-up has settled, body runs and
+  // the program ends with code 0.
+  int runProgram(const std::function<void()>& body) {
+    QTimer::singleShot(0, [this, body] {
+      settle();
+      body();
+      app.terminate(0);
+    });
+    return app.run();
+  }
+
+  FormWindow& windowOf(kit::Form& form) { return platform.windowOf(form); }
+
+  void clickSpeedButton(const kit::SpeedButton& button) {
+    QTest::mouseClick(&widgetAs<QToolButton>(button), Qt::LeftButton);
+  }
+
+  program::Program program{app, kit::programPathText(QAV94_DATA_DIR)};
+};
+
+TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheToolbar) {
+  const int exitCode = runProgram([this] {
+    FormWindow& backdrop = windowOf(program.Form9);
+    EXPECT_TRUE(backdrop.isVisible());
+    EXPECT_TRUE(backdrop.isMaximized());
+    EXPECT_TRUE(backdrop.windowFlags().testFlag(Qt::FramelessWindowHint));
+    FormWindow& splash = windowOf(program.Form4);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.isActiveWindow());
+    EXPECT_EQ(app.activeForm(), &program.Form4);
+    // Centred on the screen, as the splash places itself.
+    EXPECT_EQ(splash.pos(), QPoint((app.screenWidth() - program.Form4.width()) / 2,
+                                   (app.screenHeight() - program.Form4.height()) / 2));
+    saveScreenshot(splash, QStringLiteral("splash"));
+
+    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button1), Qt::LeftButton);
+    settle();
+    FormWindow& toolbar = windowOf(program.fundo2);
+    EXPECT_TRUE(toolbar.isVisible());
+    EXPECT_TRUE(toolbar.isMaximized());
+    EXPECT_TRUE(toolbar.isActiveWindow());
+    EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("SAFRALIS DE 1994"));
+    EXPECT_FALSE(toolbar.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(widgetAs<QToolButton>(program.fundo2.SpeedButton1).toolTip(), QStringLiteral("sai do sistema"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return toolbar.frameGeometry() == QGuiApplication::primaryScreen()->availableGeometry(); }));
+    saveScreenshot(toolbar, QStringLiteral("toolbar"));
+  });
+  EXPECT_EQ(exitCode, 0);
+}
+
+TEST_F(ProgramTest, EachOfTheSixteenFormsIsDrawnWithItsControls) {
+  ASSERT_EQ(app.forms().size(), 16U);
+  for (kit::Form* form : app.forms()) {
+    FormWindow& window = windowOf(*form);
+    EXPECT_EQ(window.windowTitle(), toQString(form->caption())) << form->name();
+    for (kit::Control* control : form->controls()) {
+      ControlView* view = window.viewOf(*control);
+      ASSERT_NE(view, nullptr) << form->name() << "." << control->name();
+      QWidget& widget = view->widget();
+      EXPECT_TRUE(widget.inherits(widgetClassOf(control->kind())))
+          << form->name() << "." << control->name() << " is a " << widget.metaObject()->className();
+      EXPECT_EQ(widget.isVisibleTo(&window), control->showing()) << form->name() << "." << control->name();
+      EXPECT_EQ(widget.isEnabled(), control->enabled()) << form->name() << "." << control->name();
+      if (control->align() == kit::Align::None && control->kind() != kit::ControlKind::Label) {
+        EXPECT_EQ(widget.geometry(), QRect(control->left(), control->top(), control->width(), control->height()))
+            << form->name() << "." << control->name();
+      }
+    }
+  }
+}
+
+TEST_F(ProgramTest, TheExitButtonEndsTheProgramWithCodeZero) {
+  bool clicked = false;
+  QTimer::singleShot(0, [&] {
+    settle();
+    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button1), Qt::LeftButton);
+    settle();
+    clicked = true;
+    clickSpeedButton(program.fundo2.SpeedButton1);
+  });
+  EXPECT_EQ(app.run(), 0);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(platform.quitCode(), 0);
+}
+
+TEST_F(ProgramTest, TheVariablesButtonWithoutAGeographicItemRefusesInAPlainBox) {
+  runProgram([this] {
+    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button1), Qt::LeftButton);
+    settle();
+    clickSpeedButton(program.fundo2.SpeedButton7);
+    settle();
+    EXPECT_FALSE(program.FVARIA.visible());
+    EXPECT_EQ(app.activeForm(), &program.fundo2);
+  });
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0], QString::fromUtf8("Selecione primerio, o nivel geográfico"));
+  EXPECT_EQ(boxCaptions[0], QStringLiteral("qav94"));
+  EXPECT_EQ(boxIcons[0], QMessageBox::NoIcon);
+}
+
+TEST_F(ProgramTest, ThePresentationAndTheSystemInformationWindows) {
+  runProgram([this] {
+    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button2), Qt::LeftButton);
+    settle();
+    FormWindow& presentation = windowOf(program.Form1);
+    EXPECT_TRUE(presentation.isVisible());
+    EXPECT_TRUE(widgetOf(program.Form1.Memo1).isVisible());
+    EXPECT_FALSE(widgetOf(program.Form1.Memo2).isVisible());
+    saveScreenshot(presentation, QStringLiteral("presentation"));
+    QTest::mouseClick(&widgetAs<QToolButton>(program.Form1.SpeedButton1), Qt::LeftButton);
+    EXPECT_TRUE(widgetOf(program.Form1.Memo2).isVisible());
+    saveScreenshot(presentation, QStringLiteral("presentation-page2"));
+
+    QTest::mouseClick(&widgetAs<QPushButton>(program.Form1.Button1), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(windowOf(program.fundo2).isVisible());
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      settle();
+      FormWindow& information = windowOf(program.Form7);
+      shown = information.isVisible();
+      EXPECT_EQ(widgetAs<QLabel>(program.Form7.Label11).text(),
+                toQString(program.Form7.Label11.caption()));
+      saveScreenshot(information, QStringLiteral("system-information"));
+      QTest::mouseClick(&widgetAs<QPushButton>(program.Form7.BitBtn1), Qt::LeftButton);
+    });
+    clickSpeedButton(program.fundo2.SpeedButton2);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(windowOf(program.Form7).isVisible());
+  });
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test

@@ -1,0 +1,83 @@
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "desktop/program_path.hpp"
+#include "desktop/save_dialog.hpp"
+#include "desktop_fixture.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+TEST(SaveDialogFilters, OldFilterPairsBecomeQtNameFilters) {
+  struct Case {
+    const char* oldFilter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"All files (*.txt)|*.TXT", {"All files (*.TXT)"}},
+      {"Texto|*.txt;*.lay|Todos|*.*", {"Texto (*.txt *.lay)", "Todos (*.*)"}},
+      {"Dados|*.TXT|sem par", {"Dados (*.TXT)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(nameFiltersOf(c.oldFilter), c.expected) << c.oldFilter;
+}
+
+class SaveDialogTest : public DesktopTest {
+ protected:
+  SaveDialogTest() {
+    form.setCaption("RESULTADO");
+    form.Show();
+    request.title = "Gravar";
+    request.defaultExtension = "TXT";
+    request.filter = "All files (*.txt)|*.TXT";
+    request.initialDirectory = *programPathText(folder.path());
+  }
+
+  // Answers the next dialogs with these names, in order (an empty name cancels).
+  void answer(std::vector<QString> names) {
+    platform.watchFileDialogs([this, names, next = std::size_t{0}](QFileDialog& dialog) mutable {
+      dialogDirectories.push_back(dialog.directory().absolutePath());
+      const QString name = next < names.size() ? names[next++] : QString();
+      if (name.isEmpty()) {
+        dialog.reject();
+        return;
+      }
+      dialog.selectFile(name);
+      static_cast<QDialog&>(dialog).accept();  // QFileDialog hides it; the dialog still takes it
+    });
+  }
+
+  QTemporaryDir folder;
+  CountingForm form{app, "FRESULTADO"};
+  kit::SaveFileRequest request;
+  std::vector<QString> dialogDirectories;
+};
+
+TEST_F(SaveDialogTest, TheChosenNameComesBackAsProgramTextWithTheDefaultExtension) {
+  answer({QStringLiteral("consulta")});
+  const std::optional<std::string> chosen = platform.askSaveFileName(request);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/consulta.TXT")));
+  EXPECT_EQ(dialogDirectories, std::vector<QString>{QDir(folder.path()).absolutePath()});
+}
+
+TEST_F(SaveDialogTest, CancellingGivesNoName) {
+  answer({QString()});
+  EXPECT_FALSE(platform.askSaveFileName(request).has_value());
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(SaveDialogTest, ANameTheProgramCannotHoldIsRefusedAndAskedAgain) {
+  answer({QString::fromUtf8("консульта.TXT"), QStringLiteral("dados.TXT")});
+  const std::optional<std::string> chosen = platform.askSaveFileName(request);
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_TRUE(boxes[0].contains(QString::fromUtf8("консульта.TXT"))) << boxes[0].toStdString();
+  EXPECT_EQ(boxCaptions[0], QStringLiteral("qav94"));
+  EXPECT_EQ(boxIcons[0], QMessageBox::Warning);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/dados.TXT")));
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test

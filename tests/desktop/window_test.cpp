@@ -1,0 +1,239 @@
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "desktop/drag_source.hpp"
+#include "desktop/window_frame.hpp"
+#include "desktop_fixture.hpp"
+#include "kit/button.hpp"
+#include "kit/panel.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+TEST(WindowFrame, BorderStylesAndIconsBecomeWindowFlags) {
+  struct Case {
+    kit::BorderStyle style;
+    kit::BorderIcons icons;
+    bool frameless, closeBox, minimize, maximize;
+  };
+  const Case cases[] = {
+      {kit::BorderStyle::None, {true, true, true}, true, false, false, false},
+      {kit::BorderStyle::Sizeable, {true, true, true}, false, true, true, true},
+      {kit::BorderStyle::Single, {true, false, false}, false, true, false, false},
+      {kit::BorderStyle::Dialog, {true, true, true}, false, true, false, false},
+      // No system menu: no close box, and no minimise or maximise either.
+      {kit::BorderStyle::Sizeable, {false, true, true}, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    const Qt::WindowFlags flags = windowFlagsFor(c.style, c.icons);
+    const int at = static_cast<int>(&c - cases);
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.frameless) << at;
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox) << at;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimize) << at;
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximize) << at;
+  }
+}
+
+class WindowTest : public DesktopTest {
+ protected:
+  FormWindow& windowOf(kit::Form& form) { return platform.windowOf(form); }
+
+  CountingForm first{app, "Primeiro"};
+  CountingForm second{app, "Segundo"};
+};
+
+TEST_F(WindowTest, TheScreenIsTheAvailableAreaOfThePrimaryScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(app.screenWidth(), area.width());
+  EXPECT_EQ(app.screenHeight(), area.height());
+}
+
+TEST_F(WindowTest, AWindowSitsWhereTheFormSaysWithTheFormsClientSize) {
+  first.setCaption(text::ansi("SISTEMA QAV94"));
+  first.Show();
+  settle();
+  FormWindow& window = windowOf(first);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("SISTEMA QAV94"));
+  EXPECT_EQ(window.size(), QSize(292, 176));
+  EXPECT_EQ(window.pos(), QPoint(40, 30) + QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+  // Placing itself on activation, a form moves its window.
+  first.setLeft(100);
+  first.setClientSize(200, 100);
+  EXPECT_EQ(window.x(), 100);
+  EXPECT_EQ(window.size(), QSize(200, 100));
+}
+
+TEST_F(WindowTest, AMaximisedBorderlessFormCoversTheScreen) {
+  first.setBorderStyle(kit::BorderStyle::None);
+  first.setBorderIcons({false, false, false});
+  first.setWindowState(kit::WindowState::Maximized);
+  first.setColor(kit::Color::teal);
+  first.Show();
+  settle();
+  FormWindow& window = windowOf(first);
+  EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_TRUE(window.isMaximized());
+  EXPECT_TRUE(waitUntil([&] { return window.size() == QGuiApplication::primaryScreen()->availableSize(); }));
+  EXPECT_EQ(window.grab().toImage().pixelColor(5, 5), QColor(0, 128, 128));
+}
+
+TEST_F(WindowTest, ShowingFormsActivatesEachOnceAndTheWindowSystemEchoRunsNothing) {
+  app.dispatch([&] {
+    first.Show();
+    second.Show();
+  });
+  settle();
+  EXPECT_EQ(first.activations, 1);
+  EXPECT_EQ(first.deactivations, 1);
+  EXPECT_EQ(second.activations, 1);
+  EXPECT_TRUE(waitUntil([&] { return windowOf(second).isActiveWindow(); }));
+  EXPECT_EQ(app.activeForm(), &second);
+}
+
+TEST_F(WindowTest, ClosingAMessageBoxDoesNotRunTheActivationAgain) {
+  first.Show();
+  settle();
+  ASSERT_EQ(first.activations, 1);
+  app.messageBox("Selecione um produto");
+  settle();
+  EXPECT_EQ(boxes, std::vector<QString>{QStringLiteral("Selecione um produto")});
+  EXPECT_EQ(boxCaptions[0], QStringLiteral("qav94"));
+  EXPECT_EQ(boxIcons[0], QMessageBox::NoIcon);
+  EXPECT_EQ(first.activations, 1);
+  EXPECT_TRUE(waitUntil([&] { return windowOf(first).isActiveWindow(); }));
+  // The window system activating the active form's window again changes nothing either.
+  QEvent activation(QEvent::WindowActivate);
+  QApplication::sendEvent(&windowOf(first), &activation);
+  EXPECT_EQ(first.activations, 1);
+}
+
+TEST_F(WindowTest, TheUserReturningToAnotherWindowActivatesItsForm) {
+  first.Show();
+  second.Show();
+  settle();
+  ASSERT_EQ(first.activations, 1);
+  windowOf(first).activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return first.activations == 2; }));
+  EXPECT_EQ(second.deactivations, 1);
+  EXPECT_EQ(app.activeForm(), &first);
+}
+
+TEST_F(WindowTest, MessageBoxIconsFollowTheirKind) {
+  first.Show();
+  settle();
+  app.informationBox("a");
+  app.warningBox("b");
+  platform.showMessage(kit::MessageKind::Error, "qav94", "c");
+  EXPECT_EQ(boxIcons, (std::vector<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning,
+                                                     QMessageBox::Critical}));
+}
+
+// A modal form that, while it runs, shows a list window beside itself.
+class ModalForm : public CountingForm {
+ public:
+  ModalForm(kit::Application& app, kit::Form& list) : CountingForm(app, "Modal"), list_(list) {
+    ShowList.setBounds(10, 10, 80, 25);
+    ShowList.onClick = [this] { list_.Show(); };
+  }
+  kit::Button ShowList{*this, "ShowList"};
+
+ private:
+  kit::Form& list_;
+};
+
+class ButtonForm : public CountingForm {
+ public:
+  ButtonForm(kit::Application& app, std::string name) : CountingForm(app, std::move(name)) {
+    Button1.setBounds(10, 10, 80, 25);
+    Button1.onClick = [this] { ++clicks; };
+  }
+  kit::Button Button1{*this, "Button1"};
+  int clicks = 0;
+};
+
+TEST_F(WindowTest, AModalFormBlocksTheWindowsOpenBeforeItAndNotThoseOpenedFromIt) {
+  ButtonForm toolbar{app, "toolbar"};
+  ButtonForm list{app, "list"};
+  ModalForm modal{app, list};
+  toolbar.Show();
+  settle();
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    settle();
+    QTest::mouseClick(&widgetAs<QPushButton>(modal.ShowList), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(&widgetAs<QPushButton>(list.Button1), Qt::LeftButton);
+    QTest::mouseClick(&widgetAs<QPushButton>(toolbar.Button1), Qt::LeftButton);
+    // The window system handing the activation to the blocked window changes no form.
+    const int before = toolbar.activations;
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&windowOf(toolbar), &activation);
+    EXPECT_EQ(toolbar.activations, before);
+    EXPECT_TRUE(modal.visible());
+    ran = true;
+    modal.Close();
+  });
+  modal.ShowModal();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(list.clicks, 1);
+  EXPECT_EQ(toolbar.clicks, 0);
+  QTest::mouseClick(&widgetAs<QPushButton>(toolbar.Button1), Qt::LeftButton);
+  EXPECT_EQ(toolbar.clicks, 1);
+  // Blocked windows keep their look.
+  EXPECT_TRUE(widgetOf(toolbar.Button1).isEnabled());
+}
+
+TEST_F(WindowTest, OnlyAFormWithASystemMenuClosesFromItsWindow) {
+  first.Show();
+  second.setBorderIcons({false, false, false});
+  second.Show();
+  settle();
+  windowOf(second).close();
+  EXPECT_TRUE(second.visible());
+  EXPECT_TRUE(windowOf(second).isVisible());
+  windowOf(first).close();
+  EXPECT_FALSE(first.visible());
+  EXPECT_FALSE(windowOf(first).isVisible());
+}
+
+// A form that takes panels dropped on it, as the toolbar window does.
+class DropForm : public CountingForm {
+ public:
+  explicit DropForm(kit::Application& app) : CountingForm(app, "fundo") {
+    Panel1.setBounds(0, 0, 100, 30);
+    Panel1.setDragMode(kit::DragMode::Automatic);
+  }
+  bool FormDragOver(const kit::Control& source, int, int) override { return &source == &Panel1; }
+  void FormDragDrop(kit::Control& source, int x, int y) override { source.setBounds(x, y, source.width(), source.height()); }
+  kit::Panel Panel1{*this, "Panel1"};
+};
+
+TEST_F(WindowTest, ADroppedPanelGoesWhereTheFormPutsIt) {
+  DropForm form{app};
+  form.Show();
+  settle();
+  QMimeData mime;
+  mime.setData(controlDragFormat, QByteArray("fundo\nPanel1"));
+  QDragEnterEvent enter(QPoint(10, 10), Qt::MoveAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&windowOf(form), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(QPoint(60, 70), Qt::MoveAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&windowOf(form), &move);
+  EXPECT_TRUE(move.isAccepted());
+  QDropEvent drop(QPointF(60, 70), Qt::MoveAction, &mime, Qt::LeftButton, {});
+  QApplication::sendEvent(&windowOf(form), &drop);
+  EXPECT_EQ(widgetOf(form.Panel1).pos(), QPoint(60, 70));
+  // A drag of another form's control is not this form's business.
+  QMimeData foreign;
+  foreign.setData(controlDragFormat, QByteArray("other\nPanel1"));
+  QDragEnterEvent foreignEnter(QPoint(10, 10), Qt::MoveAction, &foreign, Qt::LeftButton, {});
+  QApplication::sendEvent(&windowOf(form), &foreignEnter);
+  EXPECT_FALSE(foreignEnter.isAccepted());
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test
