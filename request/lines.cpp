@@ -16,6 +16,8 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t c
 
 std::string columnName(std::string_view line) { return std::string(columns(line, 52, 10)); }
 
+std::string orderByName(std::string_view orderingLine) { return columnName(orderingLine); }
+
 bool isMeasureVariable(std::string_view variableLine) {
   const std::string_view head = variableLine.substr(0, std::min<std::size_t>(2, variableLine.size()));
   return head == "AR" || head == "QU" || head == "PR";

@@ -22,6 +22,9 @@ std::string columnName(std::string_view line);
 // the identification lines.
 bool isMeasureVariable(std::string_view variableLine);
 
+// The ORDER BY name of an ordering line: its column name (UF, COD_ITEM, NOME_ITEM or a measure).
+std::string orderByName(std::string_view orderingLine);
+
 // The three-digit code of a product line (columns 55-57).
 std::string productCode(std::string_view productLine);
 

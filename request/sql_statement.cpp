@@ -37,7 +37,7 @@ std::string orderByList(const std::vector<std::string>& orderingLines, bool desc
   std::string list;
   for (std::size_t i = 0; i < orderingLines.size(); ++i) {
     if (i > 0) list += descending ? " desc," : ",";
-    list += columnName(orderingLines[i]);
+    list += orderByName(orderingLines[i]);
   }
   return list;
 }

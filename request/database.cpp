@@ -1,0 +1,9 @@
+#include "request/database.hpp"
+
+#include <filesystem>
+
+namespace qav94::request {
+
+std::string currentDirectory() { return kit::programPathText(std::filesystem::current_path()); }
+
+}  // namespace qav94::request
