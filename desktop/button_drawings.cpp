@@ -6,13 +6,15 @@
 namespace qav94::desktop::drawings {
 namespace {
 
-void arrow(QPainter& painter, bool pointsRight) {
+// A broad arrow pointing right, turned by angle degrees (clockwise) about the centre.
+void arrow(QPainter& painter, double angle) {
+  painter.save();
+  painter.translate(12, 12);
+  painter.rotate(angle);
+  painter.translate(-12, -12);
   QPolygonF shape;
   shape << QPointF(2, 9) << QPointF(12, 9) << QPointF(12, 3.5) << QPointF(22, 12)
         << QPointF(12, 20.5) << QPointF(12, 15) << QPointF(2, 15);
-  if (!pointsRight) {
-    for (QPointF& point : shape) point.setX(24 - point.x());
-  }
   QLinearGradient shade(0, 3, 0, 21);
   shade.setColorAt(0, QColor(0, 160, 160));
   shade.setColorAt(1, QColor(0, 90, 100));
@@ -21,6 +23,7 @@ void arrow(QPainter& painter, bool pointsRight) {
   painter.setPen(pen);
   painter.setBrush(shade);
   painter.drawPolygon(shape);
+  painter.restore();
 }
 
 QPen thickStroke(const QColor& color, double width) {
@@ -32,8 +35,59 @@ QPen thickStroke(const QColor& color, double width) {
 
 }  // namespace
 
-void arrowRight(QPainter& painter) { arrow(painter, true); }
-void arrowLeft(QPainter& painter) { arrow(painter, false); }
+void arrowRight(QPainter& painter) { arrow(painter, 0); }
+void arrowLeft(QPainter& painter) { arrow(painter, 180); }
+void arrowDown(QPainter& painter) { arrow(painter, 90); }
+
+void chart(QPainter& painter) {
+  // Bars of a chart over its axes.
+  const QColor colors[] = {QColor(0, 128, 128), QColor(200, 60, 40), QColor(230, 180, 40), QColor(0, 0, 128)};
+  const double heights[] = {8, 14, 11, 17};
+  painter.setPen(QPen(QColor(40, 40, 40), 0.8));
+  for (int i = 0; i < 4; ++i) {
+    painter.setBrush(colors[i]);
+    painter.drawRect(QRectF(4.5 + i * 4.5, 20.5 - heights[i], 3.5, heights[i]));
+  }
+  painter.setPen(QPen(QColor(40, 40, 40), 1.4));
+  painter.drawLine(QPointF(3, 2.5), QPointF(3, 21));
+  painter.drawLine(QPointF(3, 21), QPointF(22, 21));
+}
+
+void print(QPainter& painter) {
+  // A printer with a sheet coming out of it.
+  const QPen pen(QColor(40, 40, 40), 1);
+  painter.setPen(pen);
+  painter.setBrush(QColor(255, 255, 250));
+  painter.drawRect(QRectF(7, 2.5, 10, 8));
+  painter.setBrush(QColor(190, 190, 185));
+  painter.drawRoundedRect(QRectF(2.5, 9.5, 19, 8.5), 1.5, 1.5);
+  painter.setBrush(QColor(255, 255, 250));
+  painter.drawRect(QRectF(6.5, 15, 11, 7));
+  painter.setPen(QPen(QColor(0, 0, 128), 0.9));
+  painter.drawLine(QPointF(8.5, 17.5), QPointF(15.5, 17.5));
+  painter.drawLine(QPointF(8.5, 19.8), QPointF(13.5, 19.8));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(40, 170, 40));
+  painter.drawEllipse(QPointF(18.5, 12), 1, 1);
+}
+
+void save(QPainter& painter) {
+  // A diskette.
+  QPolygonF disk;
+  disk << QPointF(3, 3) << QPointF(19, 3) << QPointF(21, 5) << QPointF(21, 21) << QPointF(3, 21);
+  painter.setPen(QPen(QColor(0, 0, 60), 1));
+  painter.setBrush(QColor(30, 60, 150));
+  painter.drawPolygon(disk);
+  painter.setBrush(QColor(200, 200, 200));
+  painter.drawRect(QRectF(7, 3, 9, 6));
+  painter.setBrush(QColor(30, 60, 150));
+  painter.drawRect(QRectF(13, 4, 2, 4));
+  painter.setBrush(QColor(255, 255, 250));
+  painter.drawRect(QRectF(6, 12, 12, 9));
+  painter.setPen(QPen(QColor(200, 40, 40), 0.9));
+  painter.drawLine(QPointF(8, 15), QPointF(16, 15));
+  painter.drawLine(QPointF(8, 17.5), QPointF(16, 17.5));
+}
 
 void ok(QPainter& painter) {
   QPolygonF tick;

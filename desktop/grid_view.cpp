@@ -75,8 +75,9 @@ class GridWidget : public QTableView {
  protected:
   void updateGeometries() override {
     QTableView::updateGeometries();
-    const QSize size(verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
-                     horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+    // isHidden, not isVisible: the grid may be laid out before its window is first shown.
+    const QSize size(verticalHeader()->isHidden() ? 0 : verticalHeader()->width(),
+                     horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
     corner_->setGeometry(QRect(QPoint(frameWidth(), frameWidth()), size));
     corner_->setVisible(!size.isEmpty());
     corner_->update();

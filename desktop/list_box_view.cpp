@@ -86,6 +86,8 @@ class ListBoxView : public ControlView {
     widget_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget_.setFrameShape(QFrame::Box);
     widget_.setLineWidth(1);
+    // The old list box clipped long lines; it had no horizontal scroll bar.
+    widget_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(widget_.selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { highlightMoved(current); });
     widget_.onMousePress = [this] { movedDuringPress_ = false; };

@@ -22,6 +22,10 @@ void help(QPainter& painter);
 // Button glyphs, 24 x 24.
 void arrowRight(QPainter& painter);
 void arrowLeft(QPainter& painter);
+void arrowDown(QPainter& painter);
+void chart(QPainter& painter);
+void print(QPainter& painter);
+void save(QPainter& painter);
 void ok(QPainter& painter);
 void cancel(QPainter& painter);
 

@@ -18,7 +18,7 @@ struct Picture {
 
 const QSize glyph{24, 24};
 
-const std::array<Picture, 19> pictures{{
+const std::array<Picture, 23> pictures{{
     {"exit", glyph, drawings::exit},
     {"level", glyph, drawings::level},
     {"variables", glyph, drawings::variables},
@@ -32,6 +32,10 @@ const std::array<Picture, 19> pictures{{
     {"help", glyph, drawings::help},
     {"arrow-right", glyph, drawings::arrowRight},
     {"arrow-left", glyph, drawings::arrowLeft},
+    {"arrow-down", glyph, drawings::arrowDown},
+    {"chart", glyph, drawings::chart},
+    {"print", glyph, drawings::print},
+    {"save", glyph, drawings::save},
     {"ok", glyph, drawings::ok},
     {"cancel", glyph, drawings::cancel},
     {"logo", {265, 246}, drawings::logo},

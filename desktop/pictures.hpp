@@ -1,6 +1,7 @@
 #pragma once
-// Pictures named by id (toolbar glyphs, arrows, button kinds, the splash logo and strip, the
-// system-information emblem), drawn with QPainter rather than loaded from files.
+// Pictures named by id (toolbar glyphs, arrows, button kinds and the result window's chart,
+// print and save buttons, the splash logo and strip, the system-information emblem), drawn with
+// QPainter rather than loaded from files.
 
 #include <QIcon>
 #include <QPixmap>

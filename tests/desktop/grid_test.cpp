@@ -123,6 +123,11 @@ TEST_F(GridViewTest, AFullSizeResultOpensWithItsFixedRowsAndColumnsInTheHeaders)
   EXPECT_EQ(side.width(), 3 * 50);
   EXPECT_EQ(top.sectionSize(0), 130);
   EXPECT_EQ(side.sectionSize(0), grid.defaultRowHeight());
+  // The corner where the fixed rows and columns meet is drawn as fixed cells.
+  const QImage picture = view().grab().toImage();
+  const QPoint inCorner = view().mapFromGlobal(view().horizontalHeader()->mapToGlobal(QPoint(0, 0))) - QPoint(20, -10);
+  EXPECT_EQ(picture.pixelColor(inCorner), QColor(192, 192, 192));
+  saveScreenshot(platform.windowOf(form), QStringLiteral("grid"));
   // The first scrolling cell sits right of and below the fixed ones.
   EXPECT_EQ(view().indexAt(QPoint(1, 1)), view().model()->index(0, 0));
   EXPECT_EQ(view().indexAt(QPoint(1, 1)).data().toString(), QStringLiteral("3:2"));

@@ -29,7 +29,8 @@ int paintedPixels(const QImage& image) {
 
 const std::vector<std::string> glyphIds{"exit",    "level",  "variables", "products",    "criteria",
                                         "ordering", "summary", "result",    "clear",       "sysinfo",
-                                        "help",     "arrow-right", "arrow-left", "ok", "cancel"};
+                                        "help",     "arrow-right", "arrow-left", "arrow-down", "ok",
+                                        "cancel",   "chart",   "print",     "save"};
 
 TEST(Pictures, EveryGlyphIdHasItsOwnPicture) {
   const QImage placeholder = render("no such picture", {24, 24});

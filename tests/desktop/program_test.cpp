@@ -8,8 +8,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "desktop/pictures.hpp"
 #include "desktop_fixture.hpp"
+#include "kit/bit_btn.hpp"
 #include "kit/host_path.hpp"
+#include "kit/image.hpp"
+#include "kit/speed_button.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -46,6 +50,20 @@ const char* widgetClassOf(kit::ControlKind kind) {
       break;
   }
   return "QWidget";
+}
+
+// The picture a control shows, or empty.
+std::string pictureOf(const kit::Control& control) {
+  switch (control.kind()) {
+    case kit::ControlKind::Image:
+      return static_cast<const kit::Image&>(control).picture();
+    case kit::ControlKind::SpeedButton:
+      return static_cast<const kit::SpeedButton&>(control).glyph();
+    case kit::ControlKind::BitBtn:
+      return static_cast<const kit::BitBtn&>(control).glyph();
+    default:
+      return {};
+  }
 }
 
 class ProgramTest : public DesktopTest {
@@ -118,7 +136,11 @@ TEST_F(ProgramTest, EachOfTheSixteenFormsIsDrawnWithItsControls) {
         EXPECT_EQ(widget.geometry(), QRect(control->left(), control->top(), control->width(), control->height()))
             << form->name() << "." << control->name();
       }
+      const std::string picture = pictureOf(*control);
+      EXPECT_TRUE(picture.empty() || isKnownPicture(picture))
+          << form->name() << "." << control->name() << " shows the unknown picture " << picture;
     }
+    saveScreenshot(window, QStringLiteral("form-") + toQString(form->name()));
   }
 }
 
