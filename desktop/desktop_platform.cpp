@@ -97,6 +97,8 @@ void DesktopPlatform::raiseForm(kit::Form& form) {
 // The windows open when the loop starts take no input until it ends; windows opened from the
 // modal form meanwhile (a list it shows beside itself) stay usable, as on the old desktop.
 void DesktopPlatform::runModal(kit::Form& form) {
+  // Its activation may have closed it already: then there is nothing to wait for.
+  if (!form.visible()) return;
   FormWindow& modal = windowOf(form);
   std::vector<QPointer<FormWindow>> blocked;
   for (const auto& [owner, window] : windows_) {
@@ -110,7 +112,7 @@ void DesktopPlatform::runModal(kit::Form& form) {
   modalWindows_.push_back(&modal);
   QEventLoop loop;
   modal.setModalLoop(&loop);
-  if (form.visible() && modal.isVisible()) loop.exec();
+  if (modal.isVisible()) loop.exec();
   modal.setModalLoop(nullptr);
   modalWindows_.pop_back();
   for (const QPointer<FormWindow>& window : blocked) {
@@ -164,6 +166,7 @@ kit::SystemFigures DesktopPlatform::systemFigures() { return systemFiguresFrom(r
 int DesktopPlatform::screenWidth() const { return screenArea().width(); }
 int DesktopPlatform::screenHeight() const { return screenArea().height(); }
 QPoint DesktopPlatform::screenOrigin() const { return screenArea().topLeft(); }
+QSize DesktopPlatform::screenSize() const { return screenArea().size(); }
 
 int DesktopPlatform::runMessageLoop() {
   if (quitCode_) return *quitCode_;
@@ -205,8 +208,11 @@ void DesktopPlatform::settleActivation() {
   if (application_ == nullptr || application_->activeForm() == nullptr) return;
   FormWindow* window = existingWindowOf(*application_->activeForm());
   if (window == nullptr || !window->isVisible() || window->isActiveWindow()) return;
-  // No box or dialog of ours is up: those keep the activation while they run.
+  // A box or dialog that is up keeps the activation, and so does the help viewer: only an
+  // activation among the forms' own windows is put right.
   if (QApplication::activeModalWidget() != nullptr) return;
+  const QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && dynamic_cast<const FormWindow*>(active) == nullptr) return;
   window->raise();
   window->activateWindow();
 }

@@ -73,6 +73,7 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   void windowActivated(FormWindow& window) override;
   bool inputBlocked(const FormWindow& window) const override;
   QPoint screenOrigin() const override;
+  QSize screenSize() const override;
   void formCursorChanged(const kit::Form& form, bool hourglass) override;
   void widgetChanged(QWidget& widget) override;
 

@@ -20,7 +20,6 @@ namespace qav94::desktop {
 
 FormWindow::FormWindow(kit::Form& form, WindowHost& host) : QWidget(nullptr), form_(form), host_(host) {
   setObjectName(toQString(form.name()));
-  setAttribute(Qt::WA_DeleteOnClose, false);
   setAcceptDrops(true);
   applyFrame();
   applyLook();
@@ -124,6 +123,8 @@ void FormWindow::applyGeometry() {
   if (form_.windowState() == kit::WindowState::Maximized) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The screen's size as well: without a window manager nobody else maximises the window.
+    if (!isMaximized()) setGeometry(QRect(host_.screenOrigin(), host_.screenSize()));
     setWindowState(windowState() | Qt::WindowMaximized);
     return;
   }

@@ -7,15 +7,17 @@
 #include "kit/panel.hpp"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace qav94::desktop {
 namespace {
 
-class PanelWidget : public QWidget {
+// A frame without Qt's own border: the bevels are the old panel's, drawn here.
+class PanelWidget : public QFrame {
  public:
-  using QWidget::QWidget;
+  using QFrame::QFrame;
   const kit::Panel* panel = nullptr;
 
  protected:
@@ -37,7 +39,7 @@ class PanelWidget : public QWidget {
   // A panel of automatic drag mode can be dragged and dropped on its form.
   void mousePressEvent(QMouseEvent* event) override {
     pressedAt_ = event->button() == Qt::LeftButton ? event->position().toPoint() : QPoint(-1, -1);
-    QWidget::mousePressEvent(event);
+    QFrame::mousePressEvent(event);
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const bool dragging = panel != nullptr && panel->dragMode() == kit::DragMode::Automatic &&
@@ -45,7 +47,7 @@ class PanelWidget : public QWidget {
                           (event->position().toPoint() - pressedAt_).manhattanLength() >=
                               QApplication::startDragDistance();
     if (!dragging) {
-      QWidget::mouseMoveEvent(event);
+      QFrame::mouseMoveEvent(event);
       return;
     }
     pressedAt_ = QPoint(-1, -1);

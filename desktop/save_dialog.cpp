@@ -28,8 +28,9 @@ std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, 
   QFileDialog dialog(parent, toQString(request.title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  // A watched dialog must be one of our own widgets, not the desktop's native one.
-  if (watcher) dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // Qt's own dialog adds the default extension before it asks about overwriting, so "dados"
+  // over an existing dados.TXT is asked about; a native dialog asks about "dados" only.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   // The default extension is added before the overwrite question, as the old dialog did.
   dialog.setDefaultSuffix(toQString(request.defaultExtension));

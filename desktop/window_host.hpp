@@ -2,6 +2,7 @@
 // What a form's window asks of the platform that owns it.
 
 #include <QPoint>
+#include <QSize>
 
 class QWidget;
 
@@ -19,8 +20,9 @@ class WindowHost {
   virtual void windowActivated(FormWindow& window) = 0;
   // A modal form is running and this window is not reachable.
   virtual bool inputBlocked(const FormWindow& window) const = 0;
-  // Where the program's screen coordinates (0, 0) lie on the desktop.
+  // Where the program's screen coordinates (0, 0) lie on the desktop, and the screen's size.
   virtual QPoint screenOrigin() const = 0;
+  virtual QSize screenSize() const = 0;
   virtual void formCursorChanged(const kit::Form& form, bool hourglass) = 0;
   // A widget shows something new that is not painted yet.
   virtual void widgetChanged(QWidget& widget) = 0;

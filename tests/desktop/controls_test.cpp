@@ -39,7 +39,7 @@ TEST_F(ControlsTest, EveryControlIsDrawnByAWidgetOfItsKindWhereTheKitPutsIt) {
       {form.MaskEdit1, "QLineEdit"},      {form.Label1, "QLabel"},          {form.Button1, "QPushButton"},
       {form.BitBtn1, "QPushButton"},      {form.Memo1, "QPlainTextEdit"},   {form.RadioGroup1, "QGroupBox"},
       {form.StringGrid1, "QTableView"},   {form.Gauge1, "QWidget"},         {form.Image1, "QWidget"},
-      {form.Bevel1, "QWidget"},           {form.Panel1, "QWidget"},
+      {form.Bevel1, "QWidget"},           {form.Panel1, "QFrame"},
   };
   for (const Case& c : cases) {
     QWidget& widget = widgetOf(c.control);

@@ -6,7 +6,6 @@
 
 #include "desktop/program_path.hpp"
 #include "desktop_fixture.hpp"
-#include "text/encoding.hpp"
 
 namespace qav94::desktop::test {
 namespace {

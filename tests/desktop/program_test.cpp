@@ -43,8 +43,9 @@ const char* widgetClassOf(kit::ControlKind kind) {
       return "QGroupBox";
     case kit::ControlKind::StringGrid:
       return "QTableView";
-    case kit::ControlKind::Gauge:
     case kit::ControlKind::Panel:
+      return "QFrame";
+    case kit::ControlKind::Gauge:
     case kit::ControlKind::Image:
     case kit::ControlKind::Bevel:
       break;

@@ -1,10 +1,12 @@
+#include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "desktop/program_path.hpp"
 #include "desktop/save_dialog.hpp"
 #include "desktop_fixture.hpp"
-#include "text/encoding.hpp"
 
 namespace qav94::desktop::test {
 namespace {
@@ -60,6 +62,28 @@ TEST_F(SaveDialogTest, TheChosenNameComesBackAsProgramTextWithTheDefaultExtensio
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/consulta.TXT")));
   EXPECT_EQ(dialogDirectories, std::vector<QString>{QDir(folder.path()).absolutePath()});
+}
+
+TEST_F(SaveDialogTest, ANameWithoutExtensionIsAskedAboutWhenItsTxtFileExists) {
+  QFile existing(folder.filePath(QStringLiteral("dados.TXT")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  QString question;
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    // The dialog's own question comes up inside its accept: answer it once it is there.
+    QTimer::singleShot(0, &dialog, [&question] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      question = box->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    dialog.selectFile(QStringLiteral("dados"));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const std::optional<std::string> chosen = platform.askSaveFileName(request);
+  EXPECT_TRUE(question.contains(QStringLiteral("dados.TXT"))) << question.toStdString();
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/dados.TXT")));
 }
 
 TEST_F(SaveDialogTest, CancellingGivesNoName) {

@@ -1,4 +1,5 @@
-// The desktop tests run on Qt's offscreen platform: no display needed.
+// The desktop tests run on Qt's offscreen platform: no display needed. (QT_QPA_PLATFORM=xcb
+// under xvfb-run runs them against a real X server instead.)
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qtDefaultHandler = qInstallMessageHandler(quietHandler);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
