@@ -10,6 +10,7 @@
 #include "kit/label.hpp"
 #include "kit/list_box.hpp"
 #include "kit/string_grid.hpp"
+#include "request/database.hpp"
 
 namespace qav94::program {
 
@@ -31,6 +32,8 @@ class Tfmunlist : public kit::Form {
   kit::BitBtn BitBtn2{*this, "BitBtn2"};
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::Image Image1{*this, "Image1"};
+  // The municipal table, open only while the grid loads or the chosen names are looked up.
+  request::Table Table1;
 };
 
 }  // namespace qav94::program

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "request/catalogue.hpp"
+#include "result/column_headings.hpp"
 #include "shell/design.hpp"
+#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -11,7 +14,8 @@ namespace qav94::program {
 using text::ansi;
 
 namespace {
-constexpr std::uint8_t kNoResultColumn = 99;
+// A column of no known kind keeps this width.
+constexpr int kDefaultColumnWidth = 105;
 // Saved widths: UF, COD_ITEM, NOME_ITEM, then every measure column.
 constexpr std::uint8_t kStateWidth = 2;
 constexpr std::uint8_t kCodeWidth = 6;
@@ -34,12 +38,18 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   setUpBitBtn(BitBtn5, 345, 2, kit::BitBtnKind::Custom, ansi("GRÁFICO"));
   BitBtn5.setGlyph("chart");
   setUpBitBtn(BitBtn1, 441, 2, kit::BitBtnKind::Ok, "OK");
+  BitBtn1.onClick = [this] { BitBtn1Click(); };
   setUpBitBtn(BitBtn2, 537, 2, kit::BitBtnKind::Help, "AJUDA");
+  BitBtn2.onClick = [this] { BitBtn2Click(); };
 
   StringGrid1.setBounds(8, 40, 619, 241);
   StringGrid1.setFont({"MS Serif", 9});
   StringGrid1.setDefaultRowHeight(24);
+  StringGrid1.setDefaultColWidth(kDefaultColumnWidth);
   StringGrid1.setOptions({.rangeSelect = true, .editing = false});
+  // Heading and unit rows, state, code and name columns stay in view.
+  StringGrid1.setFixedRows(2);
+  StringGrid1.setFixedCols(3);
 
   const kit::Font legendFont{"Times New Roman", 13};
   setUpLabel(Label9, 8, 288, ansi("(1) - Cultura Temporária"));
@@ -73,16 +83,57 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   Panel2.setBounds(321, 362, 209, 22);
   for (kit::Panel* notice : {&Panel1, &Panel2}) notice->setFont(statusFont);
   Edit1.setBounds(8, 288, 121, 24);
-  const std::array<kit::Control*, 5> hiddenAtStart{&Label3, &Gauge1, &Panel1, &Panel2, &Edit1};
-  for (kit::Control* control : hiddenAtStart) control->hide();
+  hideSaveStatus();
+}
+
+void TFRESULTADO::hideSaveStatus() {
+  const std::array<kit::Control*, 5> saveStatus{&Label3, &Gauge1, &Panel1, &Panel2, &Edit1};
+  for (kit::Control* control : saveStatus) control->hide();
 }
 
 void TFRESULTADO::FormCreate() {
-  program_.IndiceCatalogo.fill(kNoResultColumn);
+  program_.IndiceCatalogo.fill(request::kNoCatalogueIndex);
   program_.TamanhoCatalogo.fill(kMeasureWidth);
   program_.TamanhoCatalogo[0] = kStateWidth;
   program_.TamanhoCatalogo[1] = kCodeWidth;
   program_.TamanhoCatalogo[2] = kNameWidth;
 }
+
+void TFRESULTADO::FormActivate() {
+  program_.Form2.Close();
+  hideSaveStatus();
+  placeAsDialog(*this);
+  program_.fundo2.SpeedButton4.setEnabled(true);
+  program_.fundo2.SpeedButton5.setEnabled(true);
+  writeHeadingRows();
+}
+
+void TFRESULTADO::writeHeadingRows() {
+  const kit::ListBox& names = program_.FROTEIRO.ListBox6;
+  const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
+  for (int j = 0; j < headings.count(); ++j) {
+    const std::optional<ColumnHeading> column = columnHeading(headings.item(j), names.item(j));
+    if (!column) continue;
+    StringGrid1.setColWidth(j, column->width);
+    StringGrid1.setCell(j, 0, column->heading);
+    StringGrid1.setCell(j, 1, column->unit);
+  }
+}
+
+void TFRESULTADO::FormDeactivate() { Label2.setCaption(""); }
+
+void TFRESULTADO::BitBtn1Click() {
+  StringGrid1.setRowCount(0);
+  StringGrid1.setColCount(0);
+  Tfundo2& toolbar = program_.fundo2;
+  for (kit::SpeedButton* button : {&toolbar.SpeedButton1, &toolbar.SpeedButton2, &toolbar.SpeedButton3,
+                                   &toolbar.SpeedButton4, &toolbar.SpeedButton5, &toolbar.SpeedButton6,
+                                   &toolbar.SpeedButton7}) {
+    button->setEnabled(true);
+  }
+  Close();
+}
+
+void TFRESULTADO::BitBtn2Click() { application().helpJump("RESULTADO"); }
 
 }  // namespace qav94::program

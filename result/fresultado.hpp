@@ -9,6 +9,7 @@
 #include "kit/label.hpp"
 #include "kit/panel.hpp"
 #include "kit/string_grid.hpp"
+#include "request/database.hpp"
 
 namespace qav94::program {
 
@@ -40,10 +41,21 @@ class TFRESULTADO : public kit::Form {
   kit::Panel Panel1{*this, "Panel1"};
   kit::Panel Panel2{*this, "Panel2"};
   kit::Edit Edit1{*this, "Edit1"};  // the file name chosen for saving; never visible
+  // The answer on show; it stays open after the window closes, until the next query.
+  request::Query Query1;
 
   void FormCreate() override;
+  void FormActivate() override;
+  void FormDeactivate() override;
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // AJUDA
 
  private:
+  // The status line, gauge and file notices of saving, and the file name it keeps.
+  void hideSaveStatus();
+  // Rows 0 and 1 and the width of every column the heading list describes.
+  void writeHeadingRows();
+
   Program& program_;
 };
 

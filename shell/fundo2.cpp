@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "kit/application.hpp"
-#include "request/lines.hpp"
 #include "shell/placement.hpp"
 #include "shell/program.hpp"
+#include "shell/summary_lists.hpp"
 #include "shell/system_figures_text.hpp"
 #include "text/encoding.hpp"
 
@@ -131,32 +131,24 @@ void Tfundo2::SpeedButton9Click() {
 
 void Tfundo2::SpeedButton5Click() {
   if (!geographicItemChosen()) return;
-  TFROTEIRO& summary = program_.FROTEIRO;
-  for (kit::ListBox* list : {&summary.ListBox1, &summary.ListBox2, &summary.ListBox3, &summary.ListBox4,
-                             &summary.ListBox5, &summary.ListBox6, &summary.ListBox7}) {
-    list->clear();
-  }
-  summary.ListBox2.setItems(
-      request::variablesInEffect(program_.FVARIA.ListBox2.items(), program_.FVARIA.ListBox1.items()));
-  summary.ListBox3.setItems(program_.FCRITERIO.ListBox1.items());
-  summary.ListBox4.setItems(program_.Fprod.ListBox2.items());
-  if (summary.ListBox4.count() > 0) {
-    request::ColumnLists columns = request::buildColumnLists(summary.ListBox2.items(), summary.ListBox4.items());
-    summary.ListBox6.setItems(std::move(columns.names));
-    summary.ListBox7.setItems(std::move(columns.headings));
-  }
-  const TFORDEM& ordering = program_.FORDEM;
-  if (ordering.ListBox2.count() > 0) {
-    summary.Edit1.setText(ordering.RadioGroup1.itemIndex() == 0 ? "Ascendente" : "Descendente");
-    summary.ListBox5.setItems(ordering.ListBox2.items());
-  }
-  summary.ListBox1.setItems(program_.FNIVEL.ListBox2.items());
-  summary.ShowModal();
+  copyRequestIntoSummary(program_, [] {});
+  buildSummaryColumnLists(program_.FROTEIRO);
+  program_.FROTEIRO.ShowModal();
 }
 
 void Tfundo2::SpeedButton4Click() {
   if (!geographicItemChosen() || !productChosen()) return;
-  // The query runs from here once the query builder is in.
+  Gauge1.setProgress(0);
+  Gauge1.show();
+  TForm2& notice = program_.Form2;
+  notice.Show();
+  Gauge1.setLeft(notice.left());
+  Gauge1.setTop(notice.top() + 8);
+  SpeedButton4.setCursor(kit::Cursor::HourGlass);
+  setCursor(kit::Cursor::HourGlass);
+  // No other button can be pressed while the query runs.
+  Panel1.hide();
+  SQL1();
 }
 
 void Tfundo2::SpeedButton12Click() {

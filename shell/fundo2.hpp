@@ -48,6 +48,11 @@ class Tfundo2 : public kit::Form {
   void SpeedButton2Click();   // system information
   void SpeedButton3Click();   // help
 
+  // The query builder (shell/query_builder.cpp): turns the request into the SQL lines of
+  // FRESULTADO.Query1, runs them, fills the result grid and shows the result window modally.
+  // Whatever stops it, the toolbar comes back as it was before the query.
+  void SQL1();
+
  private:
   // The preconditions of the buttons; each shows its refusal when it fails.
   bool geographicItemChosen();

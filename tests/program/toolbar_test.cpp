@@ -88,8 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Criteria", &Tfundo2::SpeedButton8, Request::LevelAndProduct, {}, opens("FCRITERIO")},
         ButtonCase{"Ordering", &Tfundo2::SpeedButton9, Request::LevelAndProduct, {}, opens("FORDEM")},
         ButtonCase{"SummaryWithoutProduct", &Tfundo2::SpeedButton5, Request::Level, {}, opens("FROTEIRO")},
-        ButtonCase{"QueryStopsAfterItsPreconditions", &Tfundo2::SpeedButton4, Request::LevelAndProduct, {},
-                   kNothing},
         ButtonCase{"SystemInformation", &Tfundo2::SpeedButton2, Request::Empty, {}, opens("Form7")}),
     [](const ::testing::TestParamInfo<ButtonCase>& test) { return std::string(test.param.name); });
 
