@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program, writes the Acre sample tables into run/ and runs a sample statement there.
+# Builds the program, writes the Acre sample tables and the help file into run/ and starts the
+# program there (the tables are looked up in the current directory, the help in the start one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,4 +11,6 @@ cmake --build "$build" -j "$(nproc)"
 
 mkdir -p run
 "$build/tools/mkdata" run
-"$build/tools/qav94-sql" run tools/sample-statement.sql
+cp data/QAV.HLP run/QAV.HLP
+cd run
+exec "../$build/app/qav94" "$@"
