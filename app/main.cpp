@@ -2,8 +2,9 @@
 // platform, started in the current directory (where the tables and the help file are found).
 
 #include "desktop/desktop_platform.hpp"
-#include "desktop/program_path.hpp"
+#include "desktop/qt_text.hpp"
 #include "kit/application.hpp"
+#include "kit/host_path.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -11,11 +12,12 @@
 #include <QDir>
 
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);
-  const std::optional<std::string> startDirectory = qav94::desktop::programPathText(QDir::currentPath());
-  if (!startDirectory) {
+  // The program holds paths as Windows-1252 text: a directory it could not name is refused.
+  if (!qav94::desktop::toAnsiExactly(QDir::currentPath())) {
     const std::string message =
         qav94::text::toUtf8(qav94::text::ansi("o nome do diretório atual tem caracteres que o sistema não aceita"));
     std::fprintf(stderr, "qav94: %s: %s\n", message.c_str(), QDir::currentPath().toUtf8().constData());
@@ -23,6 +25,6 @@ int main(int argc, char* argv[]) {
   }
   qav94::desktop::DesktopPlatform platform;
   qav94::kit::Application application(platform);
-  qav94::program::Program program(application, *startDirectory);
+  qav94::program::Program program(application, qav94::kit::programPathText(std::filesystem::current_path()));
   return application.run();
 }

@@ -1,6 +1,6 @@
 #include "desktop/save_dialog.hpp"
 
-#include "desktop/program_path.hpp"
+#include "desktop/windows_path.hpp"
 #include "desktop/qt_text.hpp"
 #include "kit/host_path.hpp"
 
@@ -43,7 +43,7 @@ std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, 
     if (watcher) QTimer::singleShot(0, &dialog, [&dialog, &watcher] { watcher(dialog); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
-    if (std::optional<std::string> path = programPathText(chosen)) return path;
+    if (std::optional<std::string> path = windowsPathText(chosen)) return path;
     refuse(chosen);
   }
 }

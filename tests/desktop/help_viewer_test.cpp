@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
-#include "desktop/program_path.hpp"
+#include "desktop/windows_path.hpp"
 #include "desktop_fixture.hpp"
 
 namespace qav94::desktop::test {
@@ -37,7 +37,7 @@ class HelpViewerTest : public DesktopTest {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(helpText);
     file.close();
-    app.setHelpFile(*programPathText(folder.path()) + "\\QAV.HLP");
+    app.setHelpFile(*windowsPathText(folder.path()) + "\\QAV.HLP");
     form.Show();
     settle();
   }

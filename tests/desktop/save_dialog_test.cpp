@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "desktop/program_path.hpp"
+#include "desktop/windows_path.hpp"
 #include "desktop/save_dialog.hpp"
 #include "desktop_fixture.hpp"
 
@@ -33,7 +33,7 @@ class SaveDialogTest : public DesktopTest {
     request.title = "Gravar";
     request.defaultExtension = "TXT";
     request.filter = "All files (*.txt)|*.TXT";
-    request.initialDirectory = *programPathText(folder.path());
+    request.initialDirectory = *windowsPathText(folder.path());
   }
 
   // Answers the next dialogs with these names, in order (an empty name cancels).
@@ -60,7 +60,7 @@ TEST_F(SaveDialogTest, TheChosenNameComesBackAsProgramTextWithTheDefaultExtensio
   answer({QStringLiteral("consulta")});
   const std::optional<std::string> chosen = platform.askSaveFileName(request);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/consulta.TXT")));
+  EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/consulta.TXT")));
   EXPECT_EQ(dialogDirectories, std::vector<QString>{QDir(folder.path()).absolutePath()});
 }
 
@@ -83,7 +83,7 @@ TEST_F(SaveDialogTest, ANameWithoutExtensionIsAskedAboutWhenItsTxtFileExists) {
   const std::optional<std::string> chosen = platform.askSaveFileName(request);
   EXPECT_TRUE(question.contains(QStringLiteral("dados.TXT"))) << question.toStdString();
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/dados.TXT")));
+  EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
 }
 
 TEST_F(SaveDialogTest, CancellingGivesNoName) {
@@ -100,7 +100,7 @@ TEST_F(SaveDialogTest, ANameTheProgramCannotHoldIsRefusedAndAskedAgain) {
   EXPECT_EQ(boxCaptions[0], QStringLiteral("qav94"));
   EXPECT_EQ(boxIcons[0], QMessageBox::Warning);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, *programPathText(folder.path() + QStringLiteral("/dados.TXT")));
+  EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
 }
 
 }  // namespace

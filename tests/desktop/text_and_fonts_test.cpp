@@ -3,7 +3,7 @@
 #include <QFontInfo>
 
 #include "desktop/font_mapping.hpp"
-#include "desktop/program_path.hpp"
+#include "desktop/windows_path.hpp"
 #include "desktop/qt_text.hpp"
 #include "text/encoding.hpp"
 
@@ -36,7 +36,7 @@ TEST(ProgramPath, HostPathsBecomeBackslashedProgramText) {
       {"/tmp/a\\b.txt", std::nullopt},    // a backslash inside a name would split it
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(programPathText(QString::fromUtf8(c.hostUtf8)), c.expected) << c.hostUtf8;
+    EXPECT_EQ(windowsPathText(QString::fromUtf8(c.hostUtf8)), c.expected) << c.hostUtf8;
   }
 }
 

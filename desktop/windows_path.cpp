@@ -1,4 +1,4 @@
-#include "desktop/program_path.hpp"
+#include "desktop/windows_path.hpp"
 
 #include "desktop/qt_text.hpp"
 
@@ -6,7 +6,7 @@
 
 namespace qav94::desktop {
 
-std::optional<std::string> programPathText(const QString& hostPath) {
+std::optional<std::string> windowsPathText(const QString& hostPath) {
   if (hostPath.contains(QLatin1Char('\\'))) return std::nullopt;
   std::optional<std::string> text = toAnsiExactly(hostPath);
   if (text) std::replace(text->begin(), text->end(), '/', '\\');
