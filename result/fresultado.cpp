@@ -32,7 +32,7 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
 
   setUpLabel(Label4, 8, 12, "RESULTADO DA CONSULTA:");
   Label4.setFont({"System", 13, true});
-  setUpLabel(Label5, 184, 12, "");
+  setUpLabel(Label5, 190, 12, "");
 
   const kit::Font buttonFont{"Times New Roman", 11};
   setUpBitBtn(BitBtn5, 345, 2, kit::BitBtnKind::Custom, ansi("GRÁFICO"));

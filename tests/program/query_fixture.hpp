@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,7 @@ class QueryTest : public ProgramTest {
   }
 
   // Whole variable lines, in the order given.
-  void chooseVariables(std::initializer_list<Variable> variables) {
+  void chooseVariables(const std::vector<Variable>& variables) {
     std::vector<std::string> lines;
     for (Variable v : variables) lines.push_back(variableLine(v));
     program.FVARIA.ListBox2.setItems(lines);

@@ -140,7 +140,7 @@ TEST_F(QueryResultTest, AnswersBeyond32766RowsFillTheGrid) {
 // ones: the grid keeps one scrolling column and the result still shows.
 TEST_F(QueryResultTest, FewerThanFourColumns) {
   struct Case {
-    std::initializer_list<Variable> variables;
+    std::vector<Variable> variables;
     std::vector<std::string> columns;
     std::string lastHeading;  // its beginning
   };

@@ -154,6 +154,49 @@ TEST_F(QueryStatementTest, WhereAndOrderLines) {
   }
 }
 
+// The column name and heading lists follow the variables' order within each product, the
+// products in the order their list keeps.
+TEST_F(QueryStatementTest, ColumnNameAndHeadingLists) {
+  struct Case {
+    const char* name;
+    std::vector<Variable> variables;  // none: the choice was never confirmed
+    std::vector<std::string_view> products;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"EveryVariableWithoutAChoice",
+       {},
+       {"701"},
+       {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"}},
+      {"QuantityThenPlantedForTwoProducts",
+       {kUf, kCode, kName, kQuantity, kPlanted},
+       {"504", "401"},
+       {"UF", "COD_ITEM", "NOME_ITEM", "QT401", "AP401", "QT504", "AP504"}},
+  };
+  writeAcreTables();
+  chooseAcreTotal();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chooseVariables(c.variables);
+    program.Fprod.ListBox2.clear();
+    for (std::string_view code : c.products) program.Fprod.ListBox2.add(productLine(program, code));
+
+    runQuery();
+
+    EXPECT_EQ(program.FROTEIRO.ListBox6.items(), c.names);
+    std::string selectList;
+    for (const std::string& name : c.names) selectList += (selectList.empty() ? "" : ",") + name;
+    EXPECT_EQ(sqlLines()[1], selectList);
+    ASSERT_EQ(program.FROTEIRO.ListBox7.count(), static_cast<int>(c.names.size()));
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(program.FROTEIRO.ListBox7.item(j), c.names[static_cast<std::size_t>(j)]);
+    for (std::size_t j = 3; j < c.names.size(); ++j) {
+      const std::string& heading = program.FROTEIRO.ListBox7.item(static_cast<int>(j));
+      const std::string code = c.names[j].substr(2);
+      EXPECT_EQ(heading, c.names[j].substr(0, 2) + "-" + productLine(program, code).substr(0, 48) + c.names[j]);
+    }
+  }
+}
+
 TEST_F(QueryStatementTest, TheTableFollowsNivelMunicipal) {
   writeAcreTables();
   chooseAcreTotal();
@@ -172,7 +215,7 @@ TEST_F(QueryStatementTest, ColumnLimit) {
       "O número de seleções excedeu o limite do software. Serão apresendados todos os produtos para todas variáveis.");
   struct Case {
     int columns;
-    std::initializer_list<Variable> variables;
+    std::vector<Variable> variables;
     int products;
     std::size_t columnLines;
   };
