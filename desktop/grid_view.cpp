@@ -65,6 +65,7 @@ class GridWidget : public QTableView {
   }
 
   GridModel& gridModel() const { return *model_; }
+  QWidget& corner() const { return *corner_; }
   bool mouseHeld() const { return mouseHeld_; }
   // Qt moves the current cell on its own too (when the grid gets the focus): only a move made
   // while the user's mouse or key is being handled is the user's.
@@ -165,6 +166,10 @@ class GridView : public ControlView {
         if (!catchUpPending_) showSelection();
         break;
       case kit::Change::Style: {
+        // The fixed cells are drawn in the grid's font too; Qt gives headers a font of their own.
+        widget_.horizontalHeader()->setFont(widget_.font());
+        widget_.verticalHeader()->setFont(widget_.font());
+        widget_.corner().setFont(widget_.font());
         const kit::GridOptions& options = grid_.options();
         widget_.setSelectionMode(options.rangeSelect ? QAbstractItemView::ContiguousSelection
                                                      : QAbstractItemView::SingleSelection);

@@ -5,22 +5,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 
 #include "desktop/pictures.hpp"
-#include "desktop_fixture.hpp"
 #include "kit/bit_btn.hpp"
-#include "kit/host_path.hpp"
 #include "kit/image.hpp"
 #include "kit/speed_button.hpp"
-#include "shell/program.hpp"
-#include "text/encoding.hpp"
+#include "program_fixture.hpp"
 
 namespace qav94::desktop::test {
 namespace {
-
-using text::ansi;
 
 // The widget class that draws each control kind.
 const char* widgetClassOf(kit::ControlKind kind) {
@@ -67,28 +61,6 @@ std::string pictureOf(const kit::Control& control) {
   }
 }
 
-class ProgramTest : public DesktopTest {
- protected:
-  // Runs the program's message loop; inside it, once the start-up has settled, body runs and
-  // the program ends with code 0.
-  int runProgram(const std::function<void()>& body) {
-    QTimer::singleShot(0, [this, body] {
-      settle();
-      body();
-      app.terminate(0);
-    });
-    return app.run();
-  }
-
-  FormWindow& windowOf(kit::Form& form) { return platform.windowOf(form); }
-
-  void clickSpeedButton(const kit::SpeedButton& button) {
-    QTest::mouseClick(&widgetAs<QToolButton>(button), Qt::LeftButton);
-  }
-
-  program::Program program{app, kit::programPathText(QAV94_DATA_DIR)};
-};
-
 TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheToolbar) {
   const int exitCode = runProgram([this] {
     FormWindow& backdrop = windowOf(program.Form9);
@@ -104,8 +76,7 @@ TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheTool
                                    (app.screenHeight() - program.Form4.height()) / 2));
     saveScreenshot(splash, QStringLiteral("splash"));
 
-    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button1), Qt::LeftButton);
-    settle();
+    goToToolbar();
     FormWindow& toolbar = windowOf(program.fundo2);
     EXPECT_TRUE(toolbar.isVisible());
     EXPECT_TRUE(toolbar.isMaximized());
@@ -149,8 +120,7 @@ TEST_F(ProgramTest, TheExitButtonEndsTheProgramWithCodeZero) {
   bool clicked = false;
   QTimer::singleShot(0, [&] {
     settle();
-    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button1), Qt::LeftButton);
-    settle();
+    goToToolbar();
     clicked = true;
     clickSpeedButton(program.fundo2.SpeedButton1);
   });
@@ -161,8 +131,7 @@ TEST_F(ProgramTest, TheExitButtonEndsTheProgramWithCodeZero) {
 
 TEST_F(ProgramTest, TheVariablesButtonWithoutAGeographicItemRefusesInAPlainBox) {
   runProgram([this] {
-    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button1), Qt::LeftButton);
-    settle();
+    goToToolbar();
     clickSpeedButton(program.fundo2.SpeedButton7);
     settle();
     EXPECT_FALSE(program.FVARIA.visible());
@@ -176,18 +145,18 @@ TEST_F(ProgramTest, TheVariablesButtonWithoutAGeographicItemRefusesInAPlainBox) 
 
 TEST_F(ProgramTest, ThePresentationAndTheSystemInformationWindows) {
   runProgram([this] {
-    QTest::mouseClick(&widgetAs<QPushButton>(program.Form4.Button2), Qt::LeftButton);
+    clickButton(program.Form4.Button2);
     settle();
     FormWindow& presentation = windowOf(program.Form1);
     EXPECT_TRUE(presentation.isVisible());
     EXPECT_TRUE(widgetOf(program.Form1.Memo1).isVisible());
     EXPECT_FALSE(widgetOf(program.Form1.Memo2).isVisible());
     saveScreenshot(presentation, QStringLiteral("presentation"));
-    QTest::mouseClick(&widgetAs<QToolButton>(program.Form1.SpeedButton1), Qt::LeftButton);
+    clickSpeedButton(program.Form1.SpeedButton1);
     EXPECT_TRUE(widgetOf(program.Form1.Memo2).isVisible());
     saveScreenshot(presentation, QStringLiteral("presentation-page2"));
 
-    QTest::mouseClick(&widgetAs<QPushButton>(program.Form1.Button1), Qt::LeftButton);
+    clickButton(program.Form1.Button1);
     settle();
     EXPECT_TRUE(windowOf(program.fundo2).isVisible());
     bool shown = false;
@@ -198,7 +167,7 @@ TEST_F(ProgramTest, ThePresentationAndTheSystemInformationWindows) {
       EXPECT_EQ(widgetAs<QLabel>(program.Form7.Label11).text(),
                 toQString(program.Form7.Label11.caption()));
       saveScreenshot(information, QStringLiteral("system-information"));
-      QTest::mouseClick(&widgetAs<QPushButton>(program.Form7.BitBtn1), Qt::LeftButton);
+      clickButton(program.Form7.BitBtn1);
     });
     clickSpeedButton(program.fundo2.SpeedButton2);
     EXPECT_TRUE(shown);

@@ -1,0 +1,77 @@
+// A query from the toolbar to the result window and back, on the desktop.
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+#include "desktop/grid_model.hpp"
+#include "program_fixture.hpp"
+#include "request/geographic_lines.hpp"
+#include "tools/sample/acre_municipalities.hpp"
+#include "tools/sample/sample_tables.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+// The program runs in a folder holding the Acre sample tables, as a user starts it.
+class QueryTest : public ProgramTest {
+ protected:
+  QueryTest() {
+    tools::writeAcreTables(folder.path().toStdString(), tools::acreMunicipalitiesTsv());
+    std::filesystem::current_path(folder.path().toStdString());
+  }
+  ~QueryTest() override { std::filesystem::current_path(startedIn_); }
+
+  // All of Acre's municipalities and the first products of the table.
+  void chooseRequest(int products) {
+    const std::string acre = "ACRE                                 120000 012";
+    program.FNIVEL.ListBox2.add(request::allMunicipalitiesItem(acre));
+    program.FNIVEL.ListBox1.add(request::allMunicipalitiesCondition(acre));
+    program.NivelMunicipal = 1;
+    const auto& all = program.Fprod.ListBox1.items();
+    program.Fprod.ListBox2.setItems({all.begin(), all.begin() + products});
+  }
+
+  QTemporaryDir folder;
+  std::filesystem::path startedIn_ = std::filesystem::current_path();
+};
+
+TEST_F(QueryTest, TheResultWindowShowsTheAnswerUnderItsFixedHeadingRowsAndColumns) {
+  runProgram([this] {
+    goToToolbar();
+    chooseRequest(2);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      settle();
+      const kit::StringGrid& grid = program.FRESULTADO.StringGrid1;
+      auto& view = widgetAs<QTableView>(grid);
+      const auto& model = static_cast<const GridModel&>(*view.model());
+      shown = windowOf(program.FRESULTADO).isVisible();
+      ASSERT_TRUE(waitUntil([&] { return model.rowCount() == grid.rowCount() - 2; }));
+      EXPECT_GT(model.rowCount(), 0);
+      EXPECT_EQ(model.columnCount(), grid.colCount() - 3);
+      // The heading and unit rows and the identification columns are the fixed cells.
+      EXPECT_EQ(model.cellText(3, 0), toQString(grid.cell(3, 0)));
+      EXPECT_FALSE(model.cellText(3, 0).isEmpty());
+      EXPECT_EQ(view.horizontalHeader()->height(), 2 * grid.defaultRowHeight());
+      EXPECT_EQ(view.verticalHeader()->width(), grid.colWidth(0) + grid.colWidth(1) + grid.colWidth(2));
+      EXPECT_EQ(view.horizontalHeader()->sectionSize(0), grid.colWidth(3));
+      EXPECT_EQ(view.model()->index(0, 0).data().toString(), toQString(grid.cell(3, 2)));
+      saveScreenshot(windowOf(program.FRESULTADO), QStringLiteral("result"));
+      clickButton(program.FRESULTADO.BitBtn1);
+    });
+    clickSpeedButton(program.fundo2.SpeedButton4);
+    EXPECT_TRUE(shown);
+    settle();
+    EXPECT_FALSE(windowOf(program.FRESULTADO).isVisible());
+    EXPECT_EQ(app.activeForm(), &program.fundo2);
+    EXPECT_TRUE(widgetOf(program.fundo2.Panel1).isVisible());
+    EXPECT_FALSE(widgetOf(program.fundo2.Gauge1).isVisible());
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test
