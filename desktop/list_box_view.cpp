@@ -88,6 +88,7 @@ class ListBoxView : public ControlView {
     widget_.setLineWidth(1);
     // The old list box clipped long lines; it had no horizontal scroll bar.
     widget_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget_.setTextElideMode(Qt::ElideNone);
     connect(widget_.selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { highlightMoved(current); });
     widget_.onMousePress = [this] { movedDuringPress_ = false; };

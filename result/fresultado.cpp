@@ -35,12 +35,14 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   setUpLabel(Label5, 190, 12, "");
 
   const kit::Font buttonFont{"Times New Roman", 11};
-  setUpBitBtn(BitBtn5, 345, 2, kit::BitBtnKind::Custom, ansi("GRÁFICO"));
+  // Narrower than the dialogs' buttons, so a five-digit count beside the heading stays clear.
+  setUpBitBtn(BitBtn5, 379, 2, kit::BitBtnKind::Custom, ansi("GRÁFICO"));
   BitBtn5.setGlyph("chart");
-  setUpBitBtn(BitBtn1, 441, 2, kit::BitBtnKind::Ok, "OK");
+  setUpBitBtn(BitBtn1, 463, 2, kit::BitBtnKind::Ok, "OK");
   BitBtn1.onClick = [this] { BitBtn1Click(); };
-  setUpBitBtn(BitBtn2, 537, 2, kit::BitBtnKind::Help, "AJUDA");
+  setUpBitBtn(BitBtn2, 547, 2, kit::BitBtnKind::Help, "AJUDA");
   BitBtn2.onClick = [this] { BitBtn2Click(); };
+  for (kit::BitBtn* button : {&BitBtn5, &BitBtn1, &BitBtn2}) button->setWidth(80);
 
   StringGrid1.setBounds(8, 40, 619, 241);
   StringGrid1.setFont({"MS Serif", 9});
