@@ -40,9 +40,9 @@ void Edit::selectAll() {
 
 void Edit::userSetText(std::string text) {
   if (readOnly_) return;
-  if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) {
-    text.resize(static_cast<std::size_t>(maxLength_));
-  }
+  // The limit stops the text from growing; a longer text the program set may still shrink.
+  const std::size_t allowed = std::max(static_cast<std::size_t>(maxLength_), text_.size());
+  if (maxLength_ > 0 && text.size() > allowed) text.resize(allowed);
   if (store(std::move(text))) dispatchHandler(onChange);
 }
 

@@ -46,12 +46,17 @@ TEST_F(EditTest, UserTypingHonoursReadOnlyAndMaxLengthButTheProgramDoesNot) {
   EXPECT_EQ(edit.text(), "abc");
   edit.setText("abcdef");
   EXPECT_EQ(edit.text(), "abcdef");
+  edit.userBackspace();  // shortening a text over the limit is no growth
+  EXPECT_EQ(edit.text(), "abcde");
+  edit.userType('x');
+  EXPECT_EQ(edit.text(), "abcde");
+  edit.setText("abcdef");
 
   edit.setReadOnly(true);
   edit.userSetText("x");
   edit.userBackspace();
   EXPECT_EQ(edit.text(), "abcdef");
-  EXPECT_EQ(changes, (std::vector<std::string>{"abc", "abcdef"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"abc", "abcdef", "abcde", "abcdef"}));
 }
 
 TEST_F(EditTest, AnExceptionInAUserChangeIsReportedAndAProgramChangePassesItOn) {
