@@ -1,8 +1,9 @@
 #pragma once
-// Runs one statement: parse, find the table inside the directory, bind every column, the
-// condition and the order (so a faulty statement fails before any row is read), then scan.
-// The answer is the table and the indexes of its matching records, in answer order; field
-// texts are decoded from the record bytes only when asked for.
+// Runs one statement: parse, find the table inside the directory, resolve every column it names
+// from the table's header (so an unknown column fails before any record is read), read the
+// records keeping only those columns, bind the condition and the order, then scan. The answer is
+// the table and the indexes of its matching records, in answer order; field texts are decoded
+// from the record bytes only when asked for.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // A WHERE condition bound to one table: column names resolved to field offsets and kinds,
-// literals read once, so that testing a record reads its raw bytes and allocates nothing.
+// literals read once, so that testing a record reads its raw bytes, decodes each numeric field
+// it needs at most once and allocates nothing.
 //
 // Comparison rules: a character, date, logical or memo column compares with a quoted text or
 // another such column, ignoring trailing blanks; a numeric column compares with a number or
@@ -13,18 +14,29 @@
 
 #include "engine/dbf_file.hpp"
 #include "engine/expression.hpp"
+#include "engine/record_numbers.hpp"
 
 namespace qav94::engine {
 
+class ConditionNode;
+
 class Condition {
  public:
-  virtual ~Condition() = default;
-  // record is the table's record index, bytes its raw bytes.
-  virtual bool matches(std::size_t record, std::string_view bytes) const = 0;
-};
+  // EngineError for an unknown column or operands of different kinds.
+  Condition(const Expression& where, const DbfFile& table);
+  ~Condition();
+  Condition(const Condition&) = delete;
+  Condition& operator=(const Condition&) = delete;
 
-// EngineError for an unknown column or operands of different kinds.
-std::unique_ptr<Condition> bindCondition(const Expression& expression, const DbfFile& table);
+  // record is the table's record index, bytes its raw bytes. Not const: the numbers of the
+  // record under test are kept while its comparisons run. EngineError for a compared value that
+  // its field's type cannot hold.
+  bool matches(std::size_t record, std::string_view bytes);
+
+ private:
+  RecordNumbers numbers_;
+  std::unique_ptr<const ConditionNode> root_;
+};
 
 // The field of a column name, or an EngineError naming the column and the table.
 std::size_t resolveColumn(const DbfFile& table, std::string_view column);

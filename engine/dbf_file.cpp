@@ -1,12 +1,16 @@
 #include "engine/dbf_file.hpp"
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/dbf_format.hpp"
 #include "engine/error.hpp"
 #include "engine/field_text.hpp"
 #include "engine/path_text.hpp"
+#include "engine/table_source.hpp"
 #include "engine/text_order.hpp"
 #include "text/encoding.hpp"
 
@@ -42,29 +46,42 @@ bool isKnownType(char type) {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (upper(a[i]) != upper(b[i])) return false;
-  return true;
+std::string upperCased(std::string_view name) {
+  std::string out(name);
+  for (char& c : out) c = upper(c);
+  return out;
+}
+
+// One step of reading: large enough that the system calls cost little, small enough to stay in
+// cache.
+constexpr std::size_t kReadStep = std::size_t{128} << 10;
+
+// Fewer bytes than the file's size promised: it shrank while being read.
+void readExactly(TableSource& source, char* into, std::size_t count) {
+  if (source.read(into, count) != count) throw EngineError(text::ansi("Falha ao ler a tabela ") + source.displayName());
+}
+
+[[noreturn]] void failInvalidTable(const std::string& displayName, const std::string& fault) {
+  throw EngineError(text::ansi("Tabela dBase inválida ") + displayName + ": " + fault);
 }
 
 class HeaderReader {
  public:
-  HeaderReader(const std::string& displayName, std::string_view bytes) : name_(displayName), bytes_(bytes) {}
+  // bytes: the header as far as it is read; fileSize: the whole file's.
+  HeaderReader(const std::string& displayName, std::string_view bytes, std::size_t fileSize)
+      : name_(displayName), bytes_(bytes), fileSize_(fileSize) {}
 
-  [[noreturn]] void fail(const std::string& fault) const {
-    throw EngineError(text::ansi("Tabela dBase inválida ") + name_ + ": " + fault);
-  }
+  [[noreturn]] void fail(const std::string& fault) const { failInvalidTable(name_, fault); }
 
+  // Needs the first 32 bytes, or all of a shorter file.
   std::size_t headerLength() const {
-    if (bytes_.size() < dbf::kHeaderSize)
-      fail(text::ansi("cabeçalho truncado (") + std::to_string(bytes_.size()) + " bytes)");
+    if (fileSize_ < dbf::kHeaderSize)
+      fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " bytes)");
     const auto version = static_cast<unsigned char>(bytes_[dbf::kVersionAt]);
     if (!isDbaseVersion(version)) fail(text::ansi("versão ") + hexByte(version) + " desconhecida");
     const std::size_t length = readLittleEndian(bytes_, dbf::kHeaderLengthAt, 2);
     if (length < dbf::kHeaderSize + 1) fail(text::ansi("comprimento do cabeçalho ") + std::to_string(length) + text::ansi(" inválido"));
-    if (length > bytes_.size()) fail(text::ansi("cabeçalho truncado (") + std::to_string(bytes_.size()) + " de " + std::to_string(length) + " bytes)");
+    if (length > fileSize_) fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " de " + std::to_string(length) + " bytes)");
     return length;
   }
 
@@ -116,75 +133,152 @@ class HeaderReader {
 
   const std::string& name_;
   std::string_view bytes_;
+  std::size_t fileSize_;
 };
 
 }  // namespace
 
-DbfFile DbfFile::open(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) throw EngineError(text::ansi("Não foi possível abrir a tabela ") + pathText(file));
-  // One read into a buffer of the file's size: a growing buffer would need twice the memory.
-  const std::streamoff size = in.tellg();
-  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  in.seekg(0);
-  if (size < 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-    throw EngineError(text::ansi("Falha ao ler a tabela ") + pathText(file));
-  return fromBytes(pathText(file), std::move(bytes));
+DbfFile DbfFile::open(const std::filesystem::path& file) { return open(file, nullptr); }
+
+DbfFile DbfFile::open(const std::filesystem::path& file, const FieldChoice& choose) {
+  FileSource source(file);
+  return read(source, choose);
 }
 
-DbfFile DbfFile::fromBytes(std::string displayName, std::string bytes) {
+DbfFile DbfFile::fromBytes(std::string displayName, std::string_view bytes) {
+  MemorySource source(std::move(displayName), bytes);
+  return read(source, nullptr);
+}
+
+DbfFile DbfFile::read(TableSource& source, const FieldChoice& choose) {
   DbfFile table;
-  table.displayName_ = std::move(displayName);
-  table.bytes_ = std::move(bytes);
-  const HeaderReader header(table.displayName_, table.bytes_);
-  table.headerLength_ = header.headerLength();
-  table.codePage_ = header.codePage();
-  table.recordLength_ = readLittleEndian(table.bytes_, dbf::kRecordLengthAt, 2);
-  table.fields_ = header.fields(table.headerLength_, table.recordLength_);
-
-  const std::size_t declared = readLittleEndian(table.bytes_, dbf::kRecordCountAt, 4);
-  const std::size_t complete = (table.bytes_.size() - table.headerLength_) / table.recordLength_;
-  if (complete < declared)
-    header.fail(text::ansi("arquivo truncado (") + std::to_string(declared) + text::ansi(" registros declarados, ") +
-                std::to_string(complete) + text::ansi(" completos)"));
-
-  table.live_.reserve(declared);
-  for (std::size_t r = 0; r < declared; ++r) {
-    const char flag = table.bytes_[table.headerLength_ + r * table.recordLength_];
-    if (flag == dbf::kLiveRecord)
-      table.live_.push_back(static_cast<std::uint32_t>(r));
-    else if (flag != dbf::kDeletedRecord)
-      header.fail(text::ansi("registro ") + std::to_string(r + 1) + text::ansi(" com marca de exclusão inválida ") +
-                  hexByte(static_cast<unsigned char>(flag)));
-  }
+  table.displayName_ = source.displayName();
+  const FileLayout layout = table.readHeader(source);
+  const HeldRanges held = choose ? table.holdOnly(choose(table)) : HeldRanges{{0, layout.recordLength}};
+  table.readRecords(source, layout, held);
   return table;
 }
 
+DbfFile::FileLayout DbfFile::readHeader(TableSource& source) {
+  const std::size_t fileSize = source.size();
+  std::string header(std::min(fileSize, dbf::kHeaderSize), '\0');
+  readExactly(source, header.data(), header.size());
+  const std::size_t headerLength = HeaderReader(displayName_, header, fileSize).headerLength();
+  header.resize(headerLength);
+  readExactly(source, header.data() + dbf::kHeaderSize, headerLength - dbf::kHeaderSize);
+
+  const HeaderReader reader(displayName_, header, fileSize);
+  codePage_ = reader.codePage();
+  toAnsi_ = &toAnsiMap(codePage_);
+  recordLength_ = readLittleEndian(header, dbf::kRecordLengthAt, 2);
+  fields_ = reader.fields(headerLength, recordLength_);
+  for (std::size_t i = 0; i < fields_.size(); ++i) fieldsByName_.emplace_back(upperCased(fields_[i].name), i);
+  std::stable_sort(fieldsByName_.begin(), fieldsByName_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  const std::size_t declared = readLittleEndian(header, dbf::kRecordCountAt, 4);
+  const std::size_t complete = (fileSize - headerLength) / recordLength_;
+  if (complete < declared)
+    reader.fail(text::ansi("arquivo truncado (") + std::to_string(declared) + text::ansi(" registros declarados, ") +
+                std::to_string(complete) + text::ansi(" completos)"));
+  return {recordLength_, declared};
+}
+
+DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
+  for (Field& field : fields_) field.held = false;
+  for (const std::size_t field : chosen) fields_.at(field).held = true;
+  HeldRanges held = {{0, 1}};  // the deletion flag
+  std::size_t fileOffset = 1;
+  recordLength_ = 1;
+  for (Field& field : fields_) {
+    if (field.held) {
+      auto& last = held.back();
+      if (last.first + last.second == fileOffset)
+        last.second += field.length;
+      else
+        held.emplace_back(fileOffset, field.length);
+      field.offset = recordLength_;
+      recordLength_ += field.length;
+    }
+    fileOffset += field.length;
+  }
+  return held;
+}
+
+// The records go through one small buffer that stays in cache; only their held ranges are
+// copied out, so a statement over a few columns never touches memory for the rest.
+void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held) {
+  records_ = RecordBytes(layout.recordCount * recordLength_);
+  fileRecord_.reserve(layout.recordCount);
+  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadStep + layout.recordLength);
+  std::size_t unread = layout.recordCount * layout.recordLength;
+  std::size_t carried = 0;  // the start of a record cut by the previous step
+  std::size_t number = 0;
+  char* into = records_.data();
+  while (unread > 0) {
+    const std::size_t step = std::min(kReadStep, unread);
+    readExactly(source, buffer.get() + carried, step);
+    unread -= step;
+    const std::size_t filled = carried + step;
+    std::size_t at = 0;
+    for (; at + layout.recordLength <= filled; at += layout.recordLength, ++number) {
+      const char* record = buffer.get() + at;
+      if (*record == dbf::kDeletedRecord) continue;
+      if (*record != dbf::kLiveRecord)
+        failInvalidTable(displayName_, text::ansi("registro ") + std::to_string(number + 1) +
+                                           text::ansi(" com marca de exclusão inválida ") + hexByte(static_cast<unsigned char>(*record)));
+      for (const auto& [from, length] : held) {
+        std::memcpy(into, record + from, length);
+        into += length;
+      }
+      fileRecord_.push_back(static_cast<std::uint32_t>(number));
+    }
+    carried = filled - at;
+    std::memmove(buffer.get(), buffer.get() + at, carried);
+  }
+}
+
 std::optional<std::size_t> DbfFile::findField(std::string_view name) const {
-  for (std::size_t i = 0; i < fields_.size(); ++i)
-    if (equalsIgnoringCase(fields_[i].name, name)) return i;
-  return std::nullopt;
+  const std::string wanted = upperCased(name);
+  const auto found = std::lower_bound(fieldsByName_.begin(), fieldsByName_.end(), wanted,
+                                      [](const auto& entry, const std::string& key) { return entry.first < key; });
+  if (found == fieldsByName_.end() || found->first != wanted) return std::nullopt;
+  return found->second;
 }
 
 std::string_view DbfFile::record(std::size_t index) const {
-  return std::string_view(bytes_).substr(headerLength_ + std::size_t{live_.at(index)} * recordLength_, recordLength_);
+  if (index >= fileRecord_.size()) throw std::out_of_range("DbfFile::record");
+  return {records_.data() + index * recordLength_, recordLength_};
+}
+
+const Field& DbfFile::heldField(std::size_t field) const {
+  const Field& f = fields_.at(field);
+  if (!f.held)
+    throw EngineError(text::ansi("Campo ") + f.name + text::ansi(" não lido da tabela ") + displayName_);
+  return f;
 }
 
 std::string_view DbfFile::fieldBytes(std::size_t record, std::size_t field) const {
-  const Field& f = fields_.at(field);
-  return this->record(record).substr(f.offset, f.length);
+  const Field& f = heldField(field);
+  return {this->record(record).data() + f.offset, f.length};
 }
 
 std::string DbfFile::fieldText(std::size_t record, std::size_t field) const {
   std::string out;
-  if (!decodeFieldText(fields_.at(field).type, fieldBytes(record, field), toAnsi(), out)) throwInvalidValue(record, field);
+  appendFieldText(record, field, out);
   return out;
+}
+
+void DbfFile::appendFieldText(std::size_t record, std::size_t field, std::string& out) const {
+  const Field& f = heldField(field);
+  const std::string_view bytes(this->record(record).data() + f.offset, f.length);
+  if (!engine::appendFieldText(f.type, bytes, *toAnsi_, out)) throwInvalidValue(record, field);
 }
 
 void DbfFile::throwInvalidValue(std::size_t record, std::size_t field) const {
   const Field& f = fields_.at(field);
   throw EngineError(text::ansi("Valor inválido \"") + std::string(trimTrailingPads(fieldBytes(record, field))) +
-                    text::ansi("\" no campo ") + f.name + text::ansi(" do registro ") + std::to_string(live_.at(record) + 1) +
+                    text::ansi("\" no campo ") + f.name + text::ansi(" do registro ") + std::to_string(fileRecord_.at(record) + 1) +
                     text::ansi(" da tabela ") + displayName_);
 }
 

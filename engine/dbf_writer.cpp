@@ -63,10 +63,16 @@ std::string characterValue(const FieldSpec& field, const std::string& value) {
 }  // namespace
 
 DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields)
+    : DbfWriter(file, std::move(fields), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())) {}
+
+DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields, std::chrono::year_month_day lastUpdate)
     : target_(file),
       temporary_(file.string() + ".tmp"),
       fields_(std::move(fields)),
+      lastUpdate_(lastUpdate),
       uncaughtAtStart_(std::uncaught_exceptions()) {
+  if (!lastUpdate_.ok() || lastUpdate_.year() < std::chrono::year(1900) || lastUpdate_.year() > std::chrono::year(2155))
+    throw EngineError(text::ansi("Data de atualização fora do que uma tabela dBase guarda: ") + pathText(target_));
   if (fields_.empty()) throw EngineError(text::ansi("Tabela sem campos: ") + pathText(target_));
   std::set<std::string> names;
   for (const FieldSpec& field : fields_) {
@@ -133,10 +139,9 @@ void DbfWriter::writeHeader() {
   const std::size_t headerLength = dbf::kHeaderSize + dbf::kDescriptorSize * fields_.size() + 1;
   std::string header(headerLength, '\0');
   header[dbf::kVersionAt] = static_cast<char>(dbf::kDbase3);
-  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-  header[dbf::kDateAt] = static_cast<char>((static_cast<int>(today.year()) - 1900) & 0xFF);
-  header[dbf::kDateAt + 1] = static_cast<char>(static_cast<unsigned>(today.month()));
-  header[dbf::kDateAt + 2] = static_cast<char>(static_cast<unsigned>(today.day()));
+  header[dbf::kDateAt] = static_cast<char>(static_cast<int>(lastUpdate_.year()) - 1900);
+  header[dbf::kDateAt + 1] = static_cast<char>(static_cast<unsigned>(lastUpdate_.month()));
+  header[dbf::kDateAt + 2] = static_cast<char>(static_cast<unsigned>(lastUpdate_.day()));
   putLittleEndian(header, dbf::kRecordCountAt, recordCount_, 4);
   putLittleEndian(header, dbf::kHeaderLengthAt, static_cast<std::uint32_t>(headerLength), 2);
   putLittleEndian(header, dbf::kRecordLengthAt, static_cast<std::uint32_t>(recordLength_), 2);

@@ -3,6 +3,7 @@
 // sample-data tool and by tests. The table is written to a temporary file beside the target and
 // renamed into place by finish(), so a failed write never leaves a half table.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,11 @@ struct FieldSpec {
 
 class DbfWriter {
  public:
+  // The header carries today's date as the date of last update.
   DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields);
+  // The header carries lastUpdate (a valid date from 1900 to 2155, what its year byte holds), so
+  // that the same records make the same bytes on any day.
+  DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields, std::chrono::year_month_day lastUpdate);
   DbfWriter(const DbfWriter&) = delete;
   DbfWriter& operator=(const DbfWriter&) = delete;
   // Finishes the table unless an exception is unwinding the writer's owner: then the temporary
@@ -43,6 +48,7 @@ class DbfWriter {
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::vector<FieldSpec> fields_;
+  std::chrono::year_month_day lastUpdate_;
   std::ofstream out_;
   std::size_t recordLength_ = 1;
   std::uint32_t recordCount_ = 0;

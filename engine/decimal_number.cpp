@@ -1,6 +1,9 @@
 #include "engine/decimal_number.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace qav94::engine {
 namespace {
@@ -8,16 +11,20 @@ namespace {
 bool isPad(char c) { return c == ' ' || c == '\0'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimPads(std::string_view text) {
-  while (!text.empty() && isPad(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isPad(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view leadingDigits(std::string_view text) {
-  std::size_t n = 0;
-  while (n < text.size() && isDigit(text[n])) ++n;
-  return text.substr(0, n);
+// Numeric fields are right-aligned: most of a wide field is leading blanks, skipped eight at a
+// time and the last few found in one step from the first byte that is not a blank.
+const char* skipLeadingBlanks(const char* p, const char* end) {
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+  while (end - p >= 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, p, 8);
+    if (const std::uint64_t differs = eight ^ kEightBlanks; differs != 0) {
+      if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(differs) / 8;
+      return p;
+    }
+    p += 8;
+  }
+  return p;
 }
 
 bool isZero(const DecimalNumber& n) { return n.integerDigits.empty() && n.fractionDigits.empty(); }
@@ -36,29 +43,48 @@ int compareMagnitude(const DecimalNumber& a, const DecimalNumber& b) {
   return 0;
 }
 
+std::size_t textLength(const DecimalNumber& n) {
+  return (n.negative ? 1 : 0) + (n.integerDigits.empty() ? 1 : n.integerDigits.size()) +
+         (n.fractionDigits.empty() ? 0 : n.fractionDigits.size() + 1);
+}
+
+void writeDecimal(const DecimalNumber& n, char* p) {
+  if (n.negative) *p++ = '-';
+  if (n.integerDigits.empty())
+    *p++ = '0';
+  else
+    p = std::copy(n.integerDigits.begin(), n.integerDigits.end(), p);
+  if (n.fractionDigits.empty()) return;
+  *p++ = '.';
+  std::copy(n.fractionDigits.begin(), n.fractionDigits.end(), p);
+}
+
 }  // namespace
 
+// One pass over the bytes: parsing is on the path of every numeric field a statement reads.
 DecimalParse parseDecimal(std::string_view text, DecimalNumber& out) {
-  text = trimPads(text);
-  if (text.empty()) return DecimalParse::Blank;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  p = skipLeadingBlanks(p, end);
+  while (p != end && isPad(*p)) ++p;
+  while (end != p && isPad(end[-1])) --end;
+  if (p == end) return DecimalParse::Blank;
   DecimalNumber number;
-  if (text.front() == '-' || text.front() == '+') {
-    number.negative = text.front() == '-';
-    text.remove_prefix(1);
+  if (*p == '-' || *p == '+') number.negative = *p++ == '-';
+  const char* integerStart = p;
+  while (p != end && isDigit(*p)) ++p;
+  const char* integerEnd = p;
+  const char* fractionStart = p;
+  if (p != end && *p == '.') {
+    fractionStart = ++p;
+    while (p != end && isDigit(*p)) ++p;
   }
-  std::string_view integer = leadingDigits(text);
-  text.remove_prefix(integer.size());
-  std::string_view fraction;
-  if (!text.empty() && text.front() == '.') {
-    text.remove_prefix(1);
-    fraction = leadingDigits(text);
-    text.remove_prefix(fraction.size());
-  }
-  if (!text.empty() || (integer.empty() && fraction.empty())) return DecimalParse::Invalid;
-  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
-  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  number.integerDigits = integer;
-  number.fractionDigits = fraction;
+  const char* fractionEnd = p;
+  if (p != end || (integerStart == integerEnd && fractionStart == fractionEnd)) return DecimalParse::Invalid;
+  while (integerStart != integerEnd && *integerStart == '0') ++integerStart;
+  while (fractionEnd != fractionStart && fractionEnd[-1] == '0') --fractionEnd;
+  number.integerDigits = std::string_view(integerStart, static_cast<std::size_t>(integerEnd - integerStart));
+  number.fractionDigits = std::string_view(fractionStart, static_cast<std::size_t>(fractionEnd - fractionStart));
   if (isZero(number)) number.negative = false;  // "-0.00" is zero
   out = number;
   return DecimalParse::Number;
@@ -70,17 +96,23 @@ int compareDecimal(const DecimalNumber& a, const DecimalNumber& b) {
   return a.negative ? -magnitude : magnitude;
 }
 
+void appendDecimal(const DecimalNumber& number, std::string& out) {
+  const std::size_t length = textLength(number);
+  // A field's number is built on the stack and appended once: this runs for every number printed.
+  char onStack[64];
+  if (length <= sizeof onStack) {
+    writeDecimal(number, onStack);
+    out.append(onStack, length);
+    return;
+  }
+  const std::size_t at = out.size();
+  out.resize(at + length);
+  writeDecimal(number, out.data() + at);
+}
+
 std::string formatDecimal(const DecimalNumber& number) {
   std::string out;
-  if (number.negative) out += '-';
-  if (number.integerDigits.empty())
-    out += '0';
-  else
-    out += number.integerDigits;
-  if (!number.fractionDigits.empty()) {
-    out += '.';
-    out += number.fractionDigits;
-  }
+  appendDecimal(number, out);
   return out;
 }
 

@@ -25,6 +25,8 @@ int compareDecimal(const DecimalNumber& a, const DecimalNumber& b);
 
 // Shortest plain form with "." as decimal point: 1234, 1234.5, -5, 0.25.
 std::string formatDecimal(const DecimalNumber& number);
+// The same, appended to out.
+void appendDecimal(const DecimalNumber& number, std::string& out);
 
 // The number written with exactly `decimals` fraction digits ("12.5" with 2 gives "12.50"), or
 // nothing when it has more fraction digits than that.

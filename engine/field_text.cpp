@@ -6,46 +6,48 @@
 namespace qav94::engine {
 namespace {
 
-bool decodeCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
+bool appendCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
   bytes = trimTrailingPads(bytes);
-  out.resize(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<char>(toAnsi[static_cast<unsigned char>(bytes[i])]);
+  if (&toAnsi == &toAnsiMap(CodePage::WindowsAnsi)) {  // already the program's text
+    out += bytes;
+    return true;
+  }
+  const std::size_t at = out.size();
+  out.resize(at + bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) out[at + i] = static_cast<char>(toAnsi[static_cast<unsigned char>(bytes[i])]);
   return true;
 }
 
-bool decodeNumber(std::string_view bytes, const ByteMap&, std::string& out) {
-  out.clear();
-  if (isBlankNumber(bytes)) return true;
+bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
   DecimalNumber number;
-  if (parseDecimal(bytes, number) != DecimalParse::Number) return false;
-  out = formatDecimal(number);
-  return true;
+  switch (parseDecimal(bytes, number)) {
+    case DecimalParse::Number: appendDecimal(number, out); return true;
+    case DecimalParse::Blank: return true;
+    case DecimalParse::Invalid: break;
+  }
+  return isBlankNumber(bytes);
 }
 
-bool decodeDate(std::string_view bytes, const ByteMap&, std::string& out) {
+bool appendDate(std::string_view bytes, const ByteMap&, std::string& out) {
   bytes = trimTrailingPads(bytes);
   for (const char c : bytes)
     if (c < '0' || c > '9') return false;
-  out.assign(bytes);
+  out += bytes;
   return true;
 }
 
-bool decodeLogical(std::string_view bytes, const ByteMap&, std::string& out) {
+bool appendLogical(std::string_view bytes, const ByteMap&, std::string& out) {
   bytes = trimTrailingPads(bytes);
-  out.clear();
   if (bytes.empty() || bytes == "?") return true;
   if (bytes.size() != 1) return false;
   switch (bytes.front()) {
-    case 'T': case 't': case 'Y': case 'y': out = "T"; return true;
-    case 'F': case 'f': case 'N': case 'n': out = "F"; return true;
+    case 'T': case 't': case 'Y': case 'y': out += 'T'; return true;
+    case 'F': case 'f': case 'N': case 'n': out += 'F'; return true;
     default: return false;
   }
 }
 
-bool decodeMemo(std::string_view, const ByteMap&, std::string& out) {
-  out.clear();
-  return true;
-}
+bool appendMemo(std::string_view, const ByteMap&, std::string&) { return true; }
 
 }  // namespace
 
@@ -55,14 +57,14 @@ bool isBlankNumber(std::string_view bytes) {
   return bytes.find_first_not_of('*') == std::string_view::npos;
 }
 
-bool decodeFieldText(FieldType type, std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
+bool appendFieldText(FieldType type, std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
   switch (type) {
-    case FieldType::Character: return decodeCharacter(bytes, toAnsi, out);
+    case FieldType::Character: return appendCharacter(bytes, toAnsi, out);
     case FieldType::Numeric:
-    case FieldType::Float: return decodeNumber(bytes, toAnsi, out);
-    case FieldType::Date: return decodeDate(bytes, toAnsi, out);
-    case FieldType::Logical: return decodeLogical(bytes, toAnsi, out);
-    case FieldType::Memo: return decodeMemo(bytes, toAnsi, out);
+    case FieldType::Float: return appendNumber(bytes, toAnsi, out);
+    case FieldType::Date: return appendDate(bytes, toAnsi, out);
+    case FieldType::Logical: return appendLogical(bytes, toAnsi, out);
+    case FieldType::Memo: return appendMemo(bytes, toAnsi, out);
   }
   return false;
 }

@@ -4,6 +4,19 @@
 #include "text/encoding.hpp"
 
 namespace qav94::engine {
+namespace {
+
+// The faults, out of line: the checks before them run for every field of every row printed.
+[[noreturn]] void throwNotOpen() { throw EngineError(text::ansi("A consulta não está aberta")); }
+
+[[noreturn]] void throwNoField(std::size_t j, std::size_t fieldCount) {
+  throw EngineError(text::ansi("Campo ") + std::to_string(j) + text::ansi(" inexistente: a consulta tem ") +
+                    std::to_string(fieldCount) + " campos");
+}
+
+[[noreturn]] void throwAtEnd() { throw EngineError(text::ansi("Não há registro corrente: fim da consulta")); }
+
+}  // namespace
 
 void Query::close() {
   answer_.reset();
@@ -22,7 +35,7 @@ void Query::open() {
 }
 
 const Answer& Query::answer() const {
-  if (!answer_) throw EngineError(text::ansi("A consulta não está aberta"));
+  if (!answer_) throwNotOpen();
   return *answer_;
 }
 
@@ -43,17 +56,23 @@ std::size_t Query::fieldCount() const { return answer().columns.size(); }
 
 std::size_t Query::checkedField(std::size_t j) const {
   const Answer& a = answer();
-  if (j >= a.columns.size())
-    throw EngineError(text::ansi("Campo ") + std::to_string(j) + text::ansi(" inexistente: a consulta tem ") +
-                      std::to_string(a.columns.size()) + " campos");
+  if (j >= a.columns.size()) throwNoField(j, a.columns.size());
   return a.columns[j];
+}
+
+std::uint32_t Query::currentRecord() const {
+  if (eof()) throwAtEnd();
+  return answer().rows[cursor_];
 }
 
 std::string Query::fieldText(std::size_t j) const {
   const std::size_t field = checkedField(j);
-  if (eof()) throw EngineError(text::ansi("Não há registro corrente: fim da consulta"));
-  const Answer& a = answer();
-  return a.table.fieldText(a.rows[cursor_], field);
+  return answer().table.fieldText(currentRecord(), field);
+}
+
+void Query::appendFieldText(std::size_t j, std::string& out) const {
+  const std::size_t field = checkedField(j);
+  answer().table.appendFieldText(currentRecord(), field, out);
 }
 
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }

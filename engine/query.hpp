@@ -4,6 +4,7 @@
 // readable until close().
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,11 +38,14 @@ class Query {
   std::size_t fieldCount() const;
   // Field j of the current row as text (Windows-1252), j in SELECT order.
   std::string fieldText(std::size_t j) const;
+  // The same text appended to out: printing thousands of rows need not make a string per field.
+  void appendFieldText(std::size_t j, std::string& out) const;
   std::string fieldName(std::size_t j) const;
 
  private:
   const Answer& answer() const;
   std::size_t checkedField(std::size_t j) const;
+  std::uint32_t currentRecord() const;
 
   std::vector<std::string> sql_;
   std::filesystem::path databaseName_;

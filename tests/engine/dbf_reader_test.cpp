@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/error.hpp"
 #include "table_files.hpp"
 #include "text/encoding.hpp"
@@ -192,6 +194,58 @@ TEST(DbfReader, NoDamageCrashesTheReader) {
   for (std::size_t length = 0; length < good.size(); ++length) readEverything(good.substr(0, length));
   for (std::size_t at = 0; at < good.size(); ++at)
     for (const int value : {0x00, 0x0D, 0x20, 0x2A, 0x7F, 0xFF}) readEverything(withByte(good, at, static_cast<unsigned char>(value)));
+}
+
+// Records are read in steps of 128 KiB: a table of 10 000 records of 20 bytes has records cut by
+// every step, and deleted ones on both sides of a cut.
+TEST(DbfReader, AChoiceOfFieldsHoldsThoseFieldsOfEveryLiveRecord) {
+  const testing::ScratchDirectory directory;
+  testing::Rows rows;
+  for (int i = 0; i < 10000; ++i)
+    rows.push_back({"R" + std::to_string(i % 100), std::to_string(i), "X" + std::to_string(i % 7), std::to_string(i % 1000) + ".25"});
+  std::string bytes = testing::tableBytes({{"A", 'C', 3}, {"B", 'N', 5}, {"C", 'C', 4}, {"D", 'N', 7, 2}}, rows);
+  const std::size_t recordsAt = 32 + 4 * 32 + 1;
+  const std::size_t recordLength = 20;
+  const std::set<std::size_t> deleted = {0, 6552, 6553, 6554, 9999};  // record 6553 is cut by the first step
+  for (const std::size_t r : deleted) bytes = withByte(bytes, recordsAt + r * recordLength, '*');
+  testing::writeFile(directory / "t.dbf", bytes);
+
+  const DbfFile whole = DbfFile::open(directory / "t.dbf");
+  const DbfFile chosen = DbfFile::open(directory / "t.dbf", [](const DbfFile& header) {
+    EXPECT_EQ(header.fields().size(), 4u);
+    return std::vector<std::size_t>{3, 1};
+  });
+  ASSERT_EQ(whole.recordCount(), 10000u - deleted.size());
+  ASSERT_EQ(chosen.recordCount(), whole.recordCount());
+  EXPECT_TRUE(chosen.fields()[1].held);
+  EXPECT_FALSE(chosen.fields()[2].held);
+  std::size_t fileRecord = 0;
+  for (std::size_t r = 0; r < whole.recordCount(); ++r, ++fileRecord) {
+    while (deleted.count(fileRecord)) ++fileRecord;
+    const std::string stored = bytes.substr(recordsAt + fileRecord * recordLength, recordLength);
+    ASSERT_EQ(whole.record(r), stored) << r;
+    ASSERT_EQ(chosen.record(r), stored.substr(0, 1) + stored.substr(4, 5) + stored.substr(13, 7)) << r;
+    ASSERT_EQ(chosen.fieldText(r, 1), std::to_string(fileRecord)) << r;
+    ASSERT_EQ(chosen.fieldText(r, 3), whole.fieldText(r, 3)) << r;
+  }
+  EXPECT_EQ(allTexts(DbfFile::fromBytes("t.dbf", bytes)), allTexts(whole));
+  try {
+    chosen.fieldText(0, 2);
+    ADD_FAILURE();
+  } catch (const EngineError& e) {
+    EXPECT_EQ(utf8(e.what()), "Campo C não lido da tabela " + (directory / "t.dbf").string());
+  }
+}
+
+TEST(DbfReader, ADirectoryIsNotATable) {
+  const testing::ScratchDirectory directory;
+  std::filesystem::create_directory(directory / "QAV941.DBF");
+  try {
+    DbfFile::open(directory / "QAV941.DBF");
+    FAIL();
+  } catch (const EngineError& e) {
+    EXPECT_EQ(utf8(e.what()), "Falha ao ler a tabela " + (directory / "QAV941.DBF").string());
+  }
 }
 
 TEST(DbfReader, AMissingFileNamesTheFile) {

@@ -15,19 +15,25 @@ namespace {
 
 using testing::ScratchDirectory;
 
+constexpr std::chrono::year_month_day kSurveyYearEnd{std::chrono::year(1994), std::chrono::December, std::chrono::day(31)};
+
 unsigned byteAt(const std::string& bytes, std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); }
 unsigned word16(const std::string& bytes, std::size_t i) { return byteAt(bytes, i) | byteAt(bytes, i + 1) << 8; }
 
 TEST(DbfWriter, WritesADbase3TableByteForByte) {
-  const std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"QT504", 'N', 9, 2}},
-                                                {{"AC", "120000", "12.5"}, {"", "", "-3"}, {text::ansi("Ç"), "7", ""}});
+  const ScratchDirectory directory;
+  {
+    DbfWriter writer(directory / "t.dbf", {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"QT504", 'N', 9, 2}}, kSurveyYearEnd);
+    for (const auto& row : testing::Rows{{"AC", "120000", "12.5"}, {"", "", "-3"}, {text::ansi("Ç"), "7", ""}}) writer.addRecord(row);
+  }
+  const std::string bytes = testing::readFile(directory / "t.dbf");
   const std::size_t headerLength = 32 + 3 * 32 + 1;
   const std::size_t recordLength = 1 + 2 + 6 + 9;
   ASSERT_EQ(bytes.size(), headerLength + 3 * recordLength + 1);
   EXPECT_EQ(byteAt(bytes, 0), 0x03u);
-  const std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-  EXPECT_EQ(byteAt(bytes, 1) + 1900, static_cast<unsigned>(static_cast<int>(today.year())));
-  EXPECT_EQ(byteAt(bytes, 2), static_cast<unsigned>(today.month()));
+  EXPECT_EQ(byteAt(bytes, 1), 94u);  // 1994-12-31
+  EXPECT_EQ(byteAt(bytes, 2), 12u);
+  EXPECT_EQ(byteAt(bytes, 3), 31u);
   EXPECT_EQ(byteAt(bytes, 4), 3u);  // record count
   EXPECT_EQ(word16(bytes, 8), headerLength);
   EXPECT_EQ(word16(bytes, 10), recordLength);
@@ -42,6 +48,27 @@ TEST(DbfWriter, WritesADbase3TableByteForByte) {
             "   " "      " "    -3.00"
             " \xC7 " "     7" "         ");
   EXPECT_EQ(byteAt(bytes, bytes.size() - 1), 0x1Au);
+}
+
+std::chrono::year_month_day today() { return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()); }
+
+TEST(DbfWriter, TheDateOfLastUpdateIsTodayUnlessGiven) {
+  const std::chrono::year_month_day before = today();
+  const std::string bytes = testing::tableBytes({{"UF", 'C', 2}}, {{"AC"}});
+  const std::chrono::year_month_day after = today();
+  const std::chrono::year_month_day written{std::chrono::year(1900 + static_cast<int>(byteAt(bytes, 1))),
+                                            std::chrono::month(byteAt(bytes, 2)), std::chrono::day(byteAt(bytes, 3))};
+  EXPECT_TRUE(written == before || written == after);
+
+  const ScratchDirectory directory;
+  using namespace std::chrono;
+  for (const year_month_day date : {year(1899) / December / 31, year(2156) / January / 1, year(1994) / February / 30}) {
+    EXPECT_THROW(DbfWriter(directory / "t.dbf", {{"UF", 'C', 2}}, date), EngineError) << static_cast<int>(date.year());
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
+  }
+  DbfWriter last(directory / "t.dbf", {{"UF", 'C', 2}}, year(2155) / December / 31);
+  last.finish();
+  EXPECT_EQ(byteAt(testing::readFile(directory / "t.dbf"), 1), 255u);
 }
 
 TEST(DbfWriter, RefusesValuesThatDoNotFit) {

@@ -21,14 +21,18 @@ TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
       {"  12.50", "12.5"}, {"1234", "1234"}, {"1234.50", "1234.5"}, {"   -5", "-5"}, {"-5.00", "-5"},
       {"0.00", "0"},       {"-0.00", "0"},   {".5", "0.5"},         {"007", "7"},   {"+3.10", "3.1"},
       {"12.", "12"},       {"123456789012345", "123456789012345"},  {"\0\0 42"sv, "42"},
+      // leading blanks are skipped eight at a time: runs around that width
+      {"       1", "1"},     {"        1", "1"},  {"         -1.5", "-1.5"},  {"                7.25", "7.25"},
+      {"      \0 5"sv, "5"}, {"        \0\0  -12.50"sv, "-12.5"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatDecimal(number(c.stored)), c.shortest) << c.stored;
 }
 
 TEST(DecimalNumber, BlankIsEmptyAndGarbageIsInvalid) {
   DecimalNumber n;
-  for (const std::string_view blank : {""sv, "      "sv, "\0\0\0"sv}) EXPECT_EQ(parseDecimal(blank, n), DecimalParse::Blank);
-  for (const std::string_view bad : {"abc", "1.2.3", "1 2", "-", ".", "1e5", "12,5", "--1", "****"})
+  for (const std::string_view blank : {""sv, "      "sv, "\0\0\0"sv, "        "sv, "                 "sv, "          \0"sv})
+    EXPECT_EQ(parseDecimal(blank, n), DecimalParse::Blank) << blank.size();
+  for (const std::string_view bad : {"abc", "1.2.3", "1 2", "-", ".", "1e5", "12,5", "--1", "****", "         x", "        1 2"})
     EXPECT_EQ(parseDecimal(bad, n), DecimalParse::Invalid) << bad;
 }
 
@@ -45,6 +49,14 @@ TEST(DecimalNumber, ComparesByValueAtAnyLength) {
     EXPECT_EQ(compareDecimal(number(c.a), number(c.b)), c.order) << c.a << " vs " << c.b;
     EXPECT_EQ(compareDecimal(number(c.b), number(c.a)), -c.order) << c.b << " vs " << c.a;
   }
+}
+
+TEST(DecimalNumber, ALongNumberIsPrintedWhole) {
+  const std::string digits(300, '7');
+  EXPECT_EQ(formatDecimal(number("-" + digits + "." + digits)), "-" + digits + "." + digits);
+  std::string out = "x";
+  appendDecimal(number("  0012.50"), out);
+  EXPECT_EQ(out, "x12.5");
 }
 
 TEST(DecimalNumber, FixedFormKeepsEveryDigitOrRefuses) {

@@ -130,6 +130,12 @@ TEST_F(QueryTest, ColumnsComeInSelectOrderAsText) {
   EXPECT_EQ(query_.fieldText(1), "XAPURI");
   EXPECT_EQ(query_.fieldText(2), "120020");
   EXPECT_EQ(query_.fieldText(3), "XAPURI");
+  std::string line;
+  for (std::size_t j = 0; j < query_.fieldCount(); ++j) {
+    query_.appendFieldText(j, line);
+    line += '|';
+  }
+  EXPECT_EQ(line, "9.5|XAPURI|120020|XAPURI|");
 
   run("SELECT * FROM \"t.dbf\"");
   EXPECT_EQ(query_.recordCount(), kRows.size());
@@ -236,6 +242,13 @@ TEST_F(QueryTest, ABadNumberInTheTableIsReportedWhenCompared) {
             "Valor inválido \"   9,5000\" no campo V do registro 3 da tabela " + (directory_ / "t.dbf").string());
   run("SELECT NOME FROM \"T.DBF\" WHERE UF = \"AC\"");  // V not read
   EXPECT_EQ(query_.recordCount(), 3u);
+
+  run("SELECT NOME, V FROM \"T.DBF\" WHERE COD = 120020");
+  std::string out = "kept";
+  EXPECT_THROW(query_.appendFieldText(1, out), EngineError);
+  EXPECT_EQ(out, "kept");
+  query_.appendFieldText(0, out);
+  EXPECT_EQ(out, "keptXAPURI");
 }
 
 }  // namespace

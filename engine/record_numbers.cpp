@@ -1,0 +1,37 @@
+#include "engine/record_numbers.hpp"
+
+#include <optional>
+
+#include "engine/field_text.hpp"
+#include "engine/scaled_number.hpp"
+
+namespace qav94::engine {
+
+std::size_t RecordNumbers::slotOf(std::size_t field) {
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].field == field) return i;
+  const Field& f = table_.fields()[field];
+  slots_.push_back(Slot{field, f.offset, f.length, f.decimals, 0, false, {}});
+  return slots_.size() - 1;
+}
+
+void RecordNumbers::decode(Slot& slot) {
+  const std::string_view value = bytes_.substr(slot.offset, slot.length);
+  switch (parseDecimal(value, slot.value.exact)) {
+    case DecimalParse::Number: {
+      const std::optional<std::int64_t> scaled = scaledValue(slot.value.exact, slot.scale);
+      slot.value.fits = scaled.has_value();
+      slot.value.scaled = scaled.value_or(0);
+      slot.blank = false;
+      break;
+    }
+    case DecimalParse::Blank: slot.blank = true; break;
+    case DecimalParse::Invalid:
+      if (!isBlankNumber(value)) table_.throwInvalidValue(record_, slot.field);
+      slot.blank = true;
+      break;
+  }
+  slot.readFor = generation_;
+}
+
+}  // namespace qav94::engine
