@@ -1,6 +1,7 @@
 #include "tools/sample/sample_tables.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <vector>
 
 #include "engine/dbf_writer.hpp"
@@ -13,6 +14,10 @@ namespace {
 // Every state's figures come from a generator of its own, so Acre reads the same alone and in
 // the country.
 constexpr std::uint64_t kFiguresSeed = 941994;
+
+// The date of last update in the headers: the survey's year, so the tables are the same bytes on
+// every run, whatever the day.
+constexpr std::chrono::year_month_day kLastUpdate{std::chrono::year(1994), std::chrono::December, std::chrono::day(31)};
 
 std::vector<int> productCodes() {
   std::vector<int> codes;
@@ -49,8 +54,8 @@ std::vector<SurveyRow> stateRows(const State& state, std::span<const int> codes)
 
 void writeTables(const std::filesystem::path& directory, const std::vector<State>& states) {
   const std::vector<int> codes = productCodes();
-  engine::DbfWriter municipal(directory / "QAV941.DBF", engine::survey::tableFields());
-  engine::DbfWriter statewide(directory / "QAV942.DBF", engine::survey::tableFields());
+  engine::DbfWriter municipal(directory / "QAV941.DBF", engine::survey::tableFields(), kLastUpdate);
+  engine::DbfWriter statewide(directory / "QAV942.DBF", engine::survey::tableFields(), kLastUpdate);
   for (const State& state : states) {
     const std::vector<SurveyRow> rows = stateRows(state, codes);
     statewide.addRecord(recordValues(rows.front()));
