@@ -16,12 +16,17 @@ class ChunkedWriter {
  public:
   explicit ChunkedWriter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + kChunk / 4); }
 
-  // Most field texts are ASCII; only those with a high byte need converting.
+  // Field j of the query's current row, straight into the buffer.
+  void appendField(const engine::Query& query, std::size_t j) {
+    const std::size_t at = buffer_.size();
+    query.appendFieldText(j, buffer_);
+    toUtf8From(at);
+  }
+
   void appendText(std::string_view ansi) {
-    if (std::any_of(ansi.begin(), ansi.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-      buffer_ += text::toUtf8(ansi);
-    else
-      buffer_ += ansi;
+    const std::size_t at = buffer_.size();
+    buffer_ += ansi;
+    toUtf8From(at);
   }
 
   void append(char c) { buffer_ += c; }
@@ -38,6 +43,16 @@ class ChunkedWriter {
   }
 
  private:
+  // Most texts are ASCII; only those with a high byte need converting.
+  void toUtf8From(std::size_t at) {
+    if (std::none_of(buffer_.begin() + static_cast<std::ptrdiff_t>(at), buffer_.end(),
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      return;
+    const std::string utf8 = text::toUtf8(std::string_view(buffer_).substr(at));
+    buffer_.resize(at);
+    buffer_ += utf8;
+  }
+
   std::FILE* out_;
   std::string buffer_;
 };
@@ -50,7 +65,7 @@ void printAnswer(engine::Query& query, std::FILE* out) {
   for (query.first(); !query.eof(); query.next()) {
     for (std::size_t j = 0; j < fields; ++j) {
       if (j > 0) writer.append('\t');
-      writer.appendText(query.fieldText(j));
+      writer.appendField(query, j);
     }
     writer.endLine();
   }
