@@ -1,0 +1,15 @@
+#pragma once
+// The widest request a user can make on the country tables, put into the dialogs' lists as the
+// dialogs put it: all municipalities of every state, every variable, every product. Its 251
+// columns exceed the column lists, so the query runs as SELECT * after the limit's message.
+
+#include "shell/program.hpp"
+
+namespace qav94::bench {
+
+// The number of all-municipalities items: one per state.
+inline constexpr int kStates = 27;
+
+void chooseEveryMunicipalityVariableAndProduct(program::Program& program);
+
+}  // namespace qav94::bench
