@@ -7,9 +7,6 @@
 
 namespace qav94::bench {
 
-// The number of all-municipalities items: one per state.
-inline constexpr int kStates = 27;
-
 void chooseEveryMunicipalityVariableAndProduct(program::Program& program);
 
 }  // namespace qav94::bench
