@@ -210,19 +210,19 @@ DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
 void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held) {
   records_ = RecordBytes(layout.recordCount * recordLength_);
   fileRecord_.reserve(layout.recordCount);
-  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kReadStep + layout.recordLength);
+  RecordBytes buffer(kReadStep + layout.recordLength);
   std::size_t unread = layout.recordCount * layout.recordLength;
   std::size_t carried = 0;  // the start of a record cut by the previous step
   std::size_t number = 0;
   char* into = records_.data();
   while (unread > 0) {
     const std::size_t step = std::min(kReadStep, unread);
-    readExactly(source, buffer.get() + carried, step);
+    readExactly(source, buffer.data() + carried, step);
     unread -= step;
     const std::size_t filled = carried + step;
     std::size_t at = 0;
     for (; at + layout.recordLength <= filled; at += layout.recordLength, ++number) {
-      const char* record = buffer.get() + at;
+      const char* record = buffer.data() + at;
       if (*record == dbf::kDeletedRecord) continue;
       if (*record != dbf::kLiveRecord)
         failInvalidTable(displayName_, text::ansi("registro ") + std::to_string(number + 1) +
@@ -234,7 +234,7 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
       fileRecord_.push_back(static_cast<std::uint32_t>(number));
     }
     carried = filled - at;
-    std::memmove(buffer.get(), buffer.get() + at, carried);
+    std::memmove(buffer.data(), buffer.data() + at, carried);
   }
 }
 

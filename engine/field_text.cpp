@@ -18,10 +18,28 @@ bool appendCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string&
   return true;
 }
 
+// Printed for every numeric field of every row: the common cases are one append.
+void appendParsedNumber(const DecimalNumber& number, std::string& out) {
+  const std::string_view integer = number.integerDigits;
+  const std::string_view fraction = number.fractionDigits;
+  if (integer.empty()) {
+    if (fraction.empty())
+      out += '0';
+    else
+      appendDecimal(number, out);
+    return;
+  }
+  if (number.negative) out += '-';
+  // Both views point into the field, the fraction digits just after the point that follows the
+  // integer digits: the text is the stored bytes from the first significant digit on.
+  const char* end = fraction.empty() ? integer.data() + integer.size() : fraction.data() + fraction.size();
+  out.append(integer.data(), end);
+}
+
 bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
   DecimalNumber number;
   switch (parseDecimal(bytes, number)) {
-    case DecimalParse::Number: appendDecimal(number, out); return true;
+    case DecimalParse::Number: appendParsedNumber(number, out); return true;
     case DecimalParse::Blank: return true;
     case DecimalParse::Invalid: break;
   }

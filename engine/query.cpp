@@ -1,5 +1,7 @@
 #include "engine/query.hpp"
 
+#include <stdexcept>
+
 #include "engine/error.hpp"
 #include "text/encoding.hpp"
 
@@ -70,9 +72,10 @@ std::string Query::fieldText(std::size_t j) const {
   return answer().table.fieldText(currentRecord(), field);
 }
 
-void Query::appendFieldText(std::size_t j, std::string& out) const {
-  const std::size_t field = checkedField(j);
-  answer().table.appendFieldText(currentRecord(), field, out);
+void Query::failFieldAccess(std::size_t j) const {
+  checkedField(j);
+  currentRecord();
+  throw std::logic_error("Query::failFieldAccess: the field can be read");
 }
 
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }

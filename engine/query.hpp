@@ -39,13 +39,18 @@ class Query {
   // Field j of the current row as text (Windows-1252), j in SELECT order.
   std::string fieldText(std::size_t j) const;
   // The same text appended to out: printing thousands of rows need not make a string per field.
-  void appendFieldText(std::size_t j, std::string& out) const;
+  void appendFieldText(std::size_t j, std::string& out) const {
+    if (!answer_ || j >= answer_->columns.size() || cursor_ >= answer_->rows.size()) failFieldAccess(j);
+    answer_->table.appendFieldText(answer_->rows[cursor_], answer_->columns[j], out);
+  }
   std::string fieldName(std::size_t j) const;
 
  private:
   const Answer& answer() const;
   std::size_t checkedField(std::size_t j) const;
   std::uint32_t currentRecord() const;
+  // Raises the error of a field that cannot be read: no query, no such field, no current row.
+  [[noreturn]] void failFieldAccess(std::size_t j) const;
 
   std::vector<std::string> sql_;
   std::filesystem::path databaseName_;

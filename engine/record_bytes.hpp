@@ -1,7 +1,8 @@
 #pragma once
-// Memory for the records a table keeps, left uninitialised (every byte is copied in before it is
-// read) and, when large, advised onto huge pages: faulting in and clearing thousands of 4 KiB
-// pages, not the copy, was most of the cost of loading a whole country table.
+// Memory for records, left uninitialised (every byte is copied in before it is read) and mapped
+// in whole at once: faulting in and clearing 4 KiB pages one by one, not the copy, was most of
+// the cost of loading a country table. A large block is advised onto huge pages, a middling one
+// populated in one call; a small one comes from malloc as it is.
 
 #include <cstddef>
 #include <cstdlib>

@@ -209,16 +209,21 @@ TEST_F(QueryTest, AnOpenQueryKeepsItsAnswerUntilClosed) {
   EXPECT_TRUE(query_.eof());
   query_.next();
   EXPECT_TRUE(query_.eof());
+  std::string appended;
+  const auto append = [&](std::size_t j) { return [&, j] { query_.appendFieldText(j, appended); }; };
   EXPECT_EQ(text::toUtf8(errorOf([&] { query_.fieldText(0); })), "Não há registro corrente: fim da consulta");
+  EXPECT_EQ(text::toUtf8(errorOf(append(0))), "Não há registro corrente: fim da consulta");
   query_.first();
   EXPECT_EQ(query_.fieldText(0), "AMAZONAS");
   EXPECT_EQ(text::toUtf8(errorOf([&] { query_.fieldText(1); })), "Campo 1 inexistente: a consulta tem 1 campos");
+  EXPECT_EQ(text::toUtf8(errorOf(append(1))), "Campo 1 inexistente: a consulta tem 1 campos");
+  EXPECT_EQ(appended, "");
 
   query_.close();
   EXPECT_FALSE(query_.active());
   for (const auto& operation : std::vector<std::function<void()>>{
            [&] { query_.first(); }, [&] { query_.next(); }, [&] { query_.eof(); }, [&] { query_.recordCount(); },
-           [&] { query_.fieldCount(); }, [&] { query_.fieldText(0); }, [&] { query_.fieldName(0); }})
+           [&] { query_.fieldCount(); }, [&] { query_.fieldText(0); }, [&] { query_.fieldName(0); }, append(0)})
     EXPECT_EQ(text::toUtf8(errorOf(operation)), "A consulta não está aberta");
   query_.open();
   EXPECT_EQ(query_.recordCount(), kRows.size());
