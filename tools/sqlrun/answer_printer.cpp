@@ -10,7 +10,9 @@
 namespace qav94::tools {
 namespace {
 
-constexpr std::size_t kChunk = std::size_t{1} << 20;
+// Large enough that writes are few, small enough that the buffer stays in cache and its pages
+// are faulted in once.
+constexpr std::size_t kChunk = std::size_t{64} << 10;
 
 class ChunkedWriter {
  public:
