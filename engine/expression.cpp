@@ -38,7 +38,9 @@ std::string Conjunction::toString() const {
     const ExpressionKind inner = operands[i]->kind();
     const bool grouped = (inner == ExpressionKind::And || inner == ExpressionKind::Or) &&
                          !(inner == ExpressionKind::And && kind() == ExpressionKind::Or);
-    out += grouped ? "(" + operands[i]->toString() + ")" : operands[i]->toString();
+    if (grouped) out += '(';
+    out += operands[i]->toString();
+    if (grouped) out += ')';
   }
   return out;
 }

@@ -190,7 +190,9 @@ class Parser {
       case TokenKind::Minus: {
         advance();
         if (current_.kind != TokenKind::Number) fail(text::ansi("número depois de \"-\""));
-        auto literal = std::make_unique<NumberLiteral>("-" + std::string(current_.text));
+        std::string negative(1, '-');
+        negative += current_.text;
+        auto literal = std::make_unique<NumberLiteral>(std::move(negative));
         advance();
         return literal;
       }

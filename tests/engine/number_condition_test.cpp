@@ -63,6 +63,11 @@ bool compares(std::string_view value, std::string_view op, std::string_view cons
   return v && holds(op, compareDecimal(*v, *numberOf(constant)));
 }
 
+void join(std::string& names, const std::string& name) {
+  if (!names.empty()) names += '/';
+  names += name;
+}
+
 class NumberCondition : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,7 +88,7 @@ class NumberCondition : public ::testing::Test {
     query.sql() = {"SELECT NOME FROM \"T.DBF\" WHERE " + where};
     query.open();
     std::string names;
-    for (query.first(); !query.eof(); query.next()) names += (names.empty() ? "" : "/") + query.fieldText(0);
+    for (query.first(); !query.eof(); query.next()) join(names, query.fieldText(0));
     return names;
   }
 
@@ -91,7 +96,7 @@ class NumberCondition : public ::testing::Test {
   std::string expected(std::size_t f, const std::function<bool(std::string_view value, std::size_t row)>& passes) {
     std::string names;
     for (std::size_t r = 0; r < kRows.size(); ++r)
-      if (passes(values_[f][r], r)) names += (names.empty() ? "" : "/") + kRows[r][0];
+      if (passes(values_[f][r], r)) join(names, kRows[r][0]);
     return names;
   }
 
@@ -148,7 +153,7 @@ TEST_F(NumberCondition, FieldsComparedWithEachOtherAtDifferentScales) {
     for (std::size_t r = 0; r < kRows.size(); ++r) {
       const std::optional<DecimalNumber> a = numberOf(values_[c.left][r]);
       const std::optional<DecimalNumber> b = numberOf(values_[c.right][r]);
-      if (a && b && holds(c.op, compareDecimal(*a, *b))) names += (names.empty() ? "" : "/") + kRows[r][0];
+      if (a && b && holds(c.op, compareDecimal(*a, *b))) join(names, kRows[r][0]);
     }
     EXPECT_EQ(answer(c.where), names) << c.where;
   }
