@@ -32,7 +32,7 @@ constexpr std::array<char32_t, 128> kDos850 = {
     0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
-ByteMap identityMap() {
+constexpr ByteMap identityMap() {
   ByteMap map{};
   for (std::size_t b = 0; b < map.size(); ++b) map[b] = static_cast<unsigned char>(b);
   return map;
@@ -61,16 +61,21 @@ std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver) {
   }
 }
 
+constexpr ByteMap kWindowsAnsi = identityMap();
+
 const ByteMap& toAnsiMap(CodePage codePage) {
-  static const ByteMap ansi = identityMap();
-  static const ByteMap dos437 = dosMap(kDos437);
-  static const ByteMap dos850 = dosMap(kDos850);
   switch (codePage) {
-    case CodePage::Dos437: return dos437;
-    case CodePage::Dos850: return dos850;
+    case CodePage::Dos437: {
+      static const ByteMap dos437 = dosMap(kDos437);
+      return dos437;
+    }
+    case CodePage::Dos850: {
+      static const ByteMap dos850 = dosMap(kDos850);
+      return dos850;
+    }
     case CodePage::WindowsAnsi: break;
   }
-  return ansi;
+  return kWindowsAnsi;
 }
 
 }  // namespace qav94::engine

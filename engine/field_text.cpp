@@ -7,8 +7,9 @@ namespace qav94::engine {
 namespace {
 
 bool appendCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
+  static const ByteMap* const windowsAnsi = &toAnsiMap(CodePage::WindowsAnsi);
   bytes = trimTrailingPads(bytes);
-  if (&toAnsi == &toAnsiMap(CodePage::WindowsAnsi)) {  // already the program's text
+  if (&toAnsi == windowsAnsi) {  // already the program's text
     out += bytes;
     return true;
   }

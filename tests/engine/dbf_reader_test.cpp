@@ -60,6 +60,9 @@ TEST(DbfReader, FieldTextByType) {
     std::string stored, text;
   } cases[] = {
       {'C', "ACRE      ", "ACRE"}, {'C', "  RIO  ", "  RIO"},   {'C', "   ", ""},
+      // trailing blanks are skipped eight at a time: runs around that width, NUL padding among them
+      {'C', "RIO BRANCO        ", "RIO BRANCO"}, {'C', "X                ", "X"}, {'C', std::string("A\0 \0        ", 12), "A"},
+      {'C', "        ", ""},      {'C', " 1234567", " 1234567"},
       {'N', "  12.50", "12.5"},   {'N', "   1234", "1234"},     {'N', "  -5.00", "-5"},
       {'N', "       ", ""},       {'N', "*******", ""},         {'F', " 0.1250", "0.125"},
       {'N', "  -0.50", "-0.5"},   {'N', "   0.00", "0"},        {'N', " -00.00", "0"},
