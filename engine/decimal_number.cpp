@@ -11,20 +11,29 @@ namespace {
 bool isPad(char c) { return c == ' ' || c == '\0'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Numeric fields are right-aligned: most of a wide field is leading blanks, skipped eight at a
-// time and the last few found in one step from the first byte that is not a blank.
+// Numeric fields are right-aligned: most of a wide field is leading blanks. They are skipped
+// eight at a time, the last eight bytes read as one word too (overlapping bytes already known to
+// be blanks), and the first other byte found from the word in one step.
 const char* skipLeadingBlanks(const char* p, const char* end) {
-  constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
-  while (end - p >= 8) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, p, 8);
-    if (const std::uint64_t differs = eight ^ kEightBlanks; differs != 0) {
-      if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(differs) / 8;
-      return p;
-    }
-    p += 8;
+  if (end - p < 8) {
+    while (p != end && *p == ' ') ++p;
+    return p;
   }
-  return p;
+  const auto firstOther = [](const char* at) -> std::size_t {
+    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, at, 8);
+    const std::uint64_t differs = eight ^ kEightBlanks;
+    if (differs == 0) return 8;
+    if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(differs)) / 8;
+    std::size_t i = 0;
+    while (at[i] == ' ') ++i;
+    return i;
+  };
+  const char* const lastWord = end - 8;
+  for (; p < lastWord; p += 8)
+    if (const std::size_t other = firstOther(p); other < 8) return p + other;
+  return lastWord + firstOther(lastWord);
 }
 
 bool isZero(const DecimalNumber& n) { return n.integerDigits.empty() && n.fractionDigits.empty(); }
