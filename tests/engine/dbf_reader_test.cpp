@@ -238,7 +238,8 @@ TEST(DbfReader, AChoiceOfFieldsHoldsThoseFieldsOfEveryLiveRecord) {
     chosen.fieldText(0, 2);
     ADD_FAILURE();
   } catch (const EngineError& e) {
-    EXPECT_EQ(utf8(e.what()), "Campo C não lido da tabela " + (directory / "t.dbf").string());
+    const std::string table = (directory / "t.dbf").string();
+    EXPECT_EQ(utf8(e.what()), "Campo C não lido da tabela " + table);
   }
 }
 

@@ -130,7 +130,8 @@ TEST(DbfWriter, RefusesARecordLongerThanDbaseAllows) {
     DbfWriter writer(directory / "t.dbf", fields);
     ADD_FAILURE();
   } catch (const EngineError& e) {
-    EXPECT_EQ(text::toUtf8(e.what()), "Registro longo demais para uma tabela dBase: " + (directory / "t.dbf").string());
+    const std::string table = (directory / "t.dbf").string();
+    EXPECT_EQ(text::toUtf8(e.what()), "Registro longo demais para uma tabela dBase: " + table);
   }
   fields.pop_back();
   EXPECT_NO_THROW(DbfWriter(directory / "t.dbf", fields));
