@@ -207,7 +207,8 @@ TEST(DbfReader, AChoiceOfFieldsHoldsThoseFieldsOfEveryLiveRecord) {
   const testing::ScratchDirectory directory;
   testing::Rows rows;
   for (int i = 0; i < 10000; ++i)
-    rows.push_back({"R" + std::to_string(i % 100), std::to_string(i), "X" + std::to_string(i % 7), std::to_string(i % 1000) + ".25"});
+    rows.push_back({std::string(1, 'R').append(std::to_string(i % 100)), std::to_string(i),
+                    std::string(1, 'X').append(std::to_string(i % 7)), std::to_string(i % 1000).append(".25")});
   std::string bytes = testing::tableBytes({{"A", 'C', 3}, {"B", 'N', 5}, {"C", 'C', 4}, {"D", 'N', 7, 2}}, rows);
   const std::size_t recordsAt = 32 + 4 * 32 + 1;
   const std::size_t recordLength = 20;

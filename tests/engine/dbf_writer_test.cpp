@@ -124,7 +124,7 @@ TEST(DbfWriter, RefusesFieldsDbaseCannotHold) {
 
 TEST(DbfWriter, RefusesARecordLongerThanDbaseAllows) {
   std::vector<FieldSpec> fields;
-  for (int i = 0; i < 257; ++i) fields.push_back({"F" + std::to_string(i), 'C', 255});  // 65 536 bytes with the flag
+  for (int i = 0; i < 257; ++i) fields.push_back({std::string(1, 'F').append(std::to_string(i)), 'C', 255});  // 65 536 bytes with the flag
   const ScratchDirectory directory;
   try {
     DbfWriter writer(directory / "t.dbf", fields);
