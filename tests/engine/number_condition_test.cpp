@@ -12,7 +12,7 @@
 #include "engine/decimal_number.hpp"
 #include "engine/error.hpp"
 #include "engine/query.hpp"
-#include "table_files.hpp"
+#include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/error.hpp"
-#include "table_files.hpp"
+#include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/error.hpp"
-#include "table_files.hpp"
+#include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {

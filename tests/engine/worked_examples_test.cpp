@@ -7,7 +7,7 @@
 
 #include "engine/query.hpp"
 #include "engine/survey_layout.hpp"
-#include "table_files.hpp"
+#include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {

@@ -59,7 +59,7 @@ TEST_F(QueryErrorTest, AnEngineErrorRestoresTheToolbarAndReachesTheErrorBox) {
       // The statement runs; a stored value the field cannot hold stops the grid's fill.
       {"UnreadableValueWhileFilling",
        [this] {
-         engine::testing::writeTable(tables / "QAV942.DBF", kFewFields, {{"AC", "120000", "ACRE", "1"}});
+         qav94::testing::writeTable(tables / "QAV942.DBF", kFewFields, {{"AC", "120000", "ACRE", "1"}});
          overwrite("QAV942.DBF", 32 + 32 * 4 + 1 + 1 + 2 + 6 + 35, "  not a number ");
        },
        "QT504"},

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/table_files.hpp"
+#include "tests/support/table_files.hpp"
 #include "program_fixture.hpp"
 #include "request/catalogue.hpp"
 #include "request/geographic_lines.hpp"
@@ -24,7 +24,7 @@ enum Variable : int { kUf = 0, kCode = 1, kName = 2, kPlanted = 3, kHarvested = 
 
 class QueryTest : public ProgramTest {
  protected:
-  engine::testing::ScratchDirectory tables;
+  qav94::testing::ScratchDirectory tables;
 
   void SetUp() override {
     std::filesystem::current_path(tables.path());

@@ -72,13 +72,13 @@ TEST_F(QueryResultTest, TheAcreRequestFillsEveryCellInTheOrderAsked) {
 }
 
 TEST_F(QueryResultTest, DescendingOrdersEveryColumnDescending) {
-  const std::vector<engine::testing::SurveyRow> fixture = {
+  const std::vector<qav94::testing::SurveyRow> fixture = {
       {"AC", "120001", "A", {{"QT504", "5"}}},
       {"AC", "120002", "B", {{"QT504", "7"}}},
       {"AC", "120003", "C", {{"QT504", "5"}}},
       {"AC", "120004", "D", {{"QT504", "7"}}},
   };
-  engine::testing::writeSurveyTable(tables / "QAV941.DBF", fixture);
+  qav94::testing::writeSurveyTable(tables / "QAV941.DBF", fixture);
   chooseAcreMunicipalities();
   chooseVariables({kUf, kCode, kName, kQuantity});
   chooseProducts({"504"});
@@ -117,11 +117,11 @@ TEST_F(QueryResultTest, OneRecordGivesThreeRows) {
 // Row indexes are not 16-bit: every record of a long answer reaches the grid.
 TEST_F(QueryResultTest, AnswersBeyond32766RowsFillTheGrid) {
   constexpr int kRecords = 33000;
-  engine::testing::Rows rows;
+  qav94::testing::Rows rows;
   for (int i = 0; i < kRecords; ++i) {
     rows.push_back({"AC", std::to_string(120001 + i % 9000), "M" + std::to_string(i), std::to_string(i)});
   }
-  engine::testing::writeTable(tables / "QAV941.DBF",
+  qav94::testing::writeTable(tables / "QAV941.DBF",
                               {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}},
                               rows);
   chooseAcreMunicipalities();

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../engine/table_files.hpp"
+#include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::request {
 namespace {
 
-using engine::testing::ScratchDirectory;
+using qav94::testing::ScratchDirectory;
 
 // A directory whose name is not ASCII: program text and host path differ there.
 class DatabaseTest : public ::testing::Test {
@@ -22,7 +22,7 @@ class DatabaseTest : public ::testing::Test {
 
   void SetUp() override {
     std::filesystem::create_directories(directory);
-    engine::testing::writeTable(directory / "QAV941.DBF", {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}},
+    qav94::testing::writeTable(directory / "QAV941.DBF", {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}},
                                 {{"AC", "120000", "ACRE"}, {"AC", "120040", "RIO BRANCO"}});
   }
 };

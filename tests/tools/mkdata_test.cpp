@@ -119,7 +119,7 @@ TEST(Mkdata, AcreTablesHoldTheStateTotalAndTheReferenceMunicipalities) {
 
   // The reference file, read here on its own: heading line, then code TAB name.
   std::vector<std::pair<std::string, std::string>> reference;
-  const std::string tsv = readFileBytes(kSourceDir / "data" / "acre-municipalities.tsv");
+  const std::string tsv = readFile(kSourceDir / "data" / "acre-municipalities.tsv");
   std::size_t start = tsv.find('\n') + 1;
   while (start < tsv.size()) {
     const std::size_t end = tsv.find('\n', start);
@@ -160,7 +160,7 @@ TEST(Mkdata, AcreTablesAreTheSameBytesOnEveryRun) {
   makeTables({(scratch.path() / "first").string()}, scratch.path());
   makeTables({(scratch.path() / "second").string()}, scratch.path());
   for (const char* table : {"QAV941.DBF", "QAV942.DBF"})
-    EXPECT_EQ(readFileBytes(scratch.path() / "first" / table), readFileBytes(scratch.path() / "second" / table))
+    EXPECT_EQ(readFile(scratch.path() / "first" / table), readFile(scratch.path() / "second" / table))
         << table;
 }
 
@@ -169,7 +169,7 @@ TEST(Mkdata, CountryTablesHaveEveryStateAndRealisticMunicipalities) {
   makeTables({"--country", (scratch.path() / "first").string()}, scratch.path());
   makeTables({"--country", (scratch.path() / "second").string()}, scratch.path());
   for (const char* table : {"QAV941.DBF", "QAV942.DBF"})
-    ASSERT_EQ(readFileBytes(scratch.path() / "first" / table), readFileBytes(scratch.path() / "second" / table))
+    ASSERT_EQ(readFile(scratch.path() / "first" / table), readFile(scratch.path() / "second" / table))
         << table;
 
   const TableRows municipal = readTableRows(scratch.path() / "first" / "QAV941.DBF");
@@ -243,7 +243,7 @@ TEST(Mkdata, RefusesBadArgumentsWithUsageAndStatus2) {
 TEST(Mkdata, ReportsAnUnwritableDirectoryWithStatus1) {
   ScratchDirectory scratch;
   const auto file = scratch.path() / "plain-file";
-  writeFileBytes(file, "not a directory");
+  writeFile(file, "not a directory");
   for (const auto& directory : {file, file / "below"}) {
     const ProcessResult result = runMkdata({directory.string()}, scratch.path());
     EXPECT_EQ(result.status, 1) << directory;

@@ -36,32 +36,9 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::filesy
   if (waitpid(child, &wait, 0) != child) throw std::runtime_error("lost the process " + argv[0]);
   ProcessResult result;
   result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-  result.out = readFileBytes(outFile);
-  result.err = readFileBytes(errFile);
+  result.out = readFile(outFile);
+  result.err = readFile(errFile);
   return result;
-}
-
-ScratchDirectory::ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qav94-tools-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory");
-  path_ = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string readFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace qav94::tools::testing

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/table_files.hpp"
+
 namespace qav94::tools::testing {
 
 struct ProcessResult {
@@ -17,20 +19,9 @@ struct ProcessResult {
 // `scratch`, so large answers cannot block on a full pipe.
 ProcessResult runProcess(const std::vector<std::string>& argv, const std::filesystem::path& scratch);
 
-// A fresh directory under the system's temporary directory, removed again on destruction.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string readFileBytes(const std::filesystem::path& file);
-void writeFileBytes(const std::filesystem::path& file, const std::string& bytes);
+// The shared scratch folders and file helpers of the test suites.
+using qav94::testing::ScratchDirectory;
+using qav94::testing::readFile;
+using qav94::testing::writeFile;
 
 }  // namespace qav94::tools::testing

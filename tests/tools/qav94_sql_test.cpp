@@ -64,7 +64,7 @@ class Qav94Sql : public ::testing::Test {
 
   ProcessResult runStatement(const std::string& fileBytes, std::optional<std::filesystem::path> directory = {}) {
     const auto file = scratch_.path() / "statement.sql";
-    writeFileBytes(file, fileBytes);
+    writeFile(file, fileBytes);
     return runProcess({QAV94_SQL, directory.value_or(tables_).string(), file.string()}, scratch_.path());
   }
 
@@ -140,7 +140,7 @@ const std::vector<QueryCase>& queryCases() {
 TEST_F(Qav94Sql, AnswersAreTheTableRowsTheStatementSelects) {
   for (const QueryCase& query : queryCases()) {
     SCOPED_TRACE(query.name);
-    const std::string statement = query.lines.empty() ? readFileBytes(kSourceDir / "tools" / "sample-statement.sql")
+    const std::string statement = query.lines.empty() ? readFile(kSourceDir / "tools" / "sample-statement.sql")
                                                       : joinLines(query.lines, "\n");
     const ProcessResult result = runStatement(statement);
     ASSERT_EQ(result.status, 0) << result.err;

@@ -1,5 +1,5 @@
 #pragma once
-// Small tables for the engine tests, written by the engine's own writer.
+// Scratch folders and small tables for the tests, written by the engine's own writer.
 
 #include <filesystem>
 #include <map>
@@ -8,7 +8,7 @@
 
 #include "engine/dbf_writer.hpp"
 
-namespace qav94::engine::testing {
+namespace qav94::testing {
 
 // A fresh directory, removed with everything in it at the end of the test.
 class ScratchDirectory {
@@ -26,10 +26,10 @@ class ScratchDirectory {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-void writeTable(const std::filesystem::path& file, const std::vector<FieldSpec>& fields, const Rows& rows);
+void writeTable(const std::filesystem::path& file, const std::vector<engine::FieldSpec>& fields, const Rows& rows);
 
 // The bytes of a table as the writer makes it.
-std::string tableBytes(const std::vector<FieldSpec>& fields, const Rows& rows);
+std::string tableBytes(const std::vector<engine::FieldSpec>& fields, const Rows& rows);
 
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
@@ -45,4 +45,4 @@ struct SurveyRow {
 
 void writeSurveyTable(const std::filesystem::path& file, const std::vector<SurveyRow>& rows);
 
-}  // namespace qav94::engine::testing
+}  // namespace qav94::testing

@@ -1,18 +1,23 @@
-#include "table_files.hpp"
+#include "tests/support/table_files.hpp"
+
+#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <stdexcept>
 
 #include "engine/survey_layout.hpp"
 
-namespace qav94::engine::testing {
+namespace qav94::testing {
+
+using engine::DbfWriter;
+using engine::FieldSpec;
+namespace survey = engine::survey;
 
 ScratchDirectory::ScratchDirectory() {
-  std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() / ("qav94-engine-" + std::to_string(seed()) + std::to_string(seed()));
-  std::filesystem::create_directories(path_);
+  std::string pattern = (std::filesystem::temp_directory_path() / "qav94-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory");
+  path_ = pattern;
 }
 
 ScratchDirectory::~ScratchDirectory() {
@@ -41,6 +46,7 @@ std::string readFile(const std::filesystem::path& file) {
 void writeFile(const std::filesystem::path& file, const std::string& bytes) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 void writeSurveyTable(const std::filesystem::path& file, const std::vector<SurveyRow>& rows) {
@@ -62,4 +68,4 @@ void writeSurveyTable(const std::filesystem::path& file, const std::vector<Surve
   writer.finish();
 }
 
-}  // namespace qav94::engine::testing
+}  // namespace qav94::testing
