@@ -86,7 +86,21 @@ const std::string& StringGrid::cell(int col, int row) const {
 
 void StringGrid::setCell(int col, int row, std::string text) {
   checkCell(col, row);
-  assign(cells_[static_cast<std::size_t>(row * colCount_ + col)], std::move(text), Change::Cells);
+  std::string& cell = cells_[static_cast<std::size_t>(row * colCount_ + col)];
+  if (updates_ == 0) {
+    assign(cell, std::move(text), Change::Cells);
+  } else if (cell != text) {
+    cell = std::move(text);
+    cellsChangedInUpdate_ = true;
+  }
+}
+
+StringGrid::Update::Update(StringGrid& grid) : grid_(grid) { ++grid_.updates_; }
+
+StringGrid::Update::~Update() {
+  if (--grid_.updates_ > 0 || !grid_.cellsChangedInUpdate_) return;
+  grid_.cellsChangedInUpdate_ = false;
+  grid_.notify(Change::Cells);
 }
 
 int StringGrid::colWidth(int col) const {

@@ -48,6 +48,19 @@ class StringGrid : public Control {
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
 
+  // While an Update lives, cell writes tell nobody; when the last one ends, observers are told
+  // Change::Cells once if any cell changed. A query's fill writes a million cells.
+  class Update {
+   public:
+    explicit Update(StringGrid& grid);
+    ~Update();
+    Update(const Update&) = delete;
+    Update& operator=(const Update&) = delete;
+
+   private:
+    StringGrid& grid_;
+  };
+
   int colWidth(int col) const;
   void setColWidth(int col, int width);
   int defaultColWidth() const { return defaultColWidth_; }
@@ -103,6 +116,8 @@ class StringGrid : public Control {
   int defaultColWidth_ = 64;
   int defaultRowHeight_ = 24;
   std::vector<std::string> cells_;
+  int updates_ = 0;
+  bool cellsChangedInUpdate_ = false;
   std::vector<int> colWidths_;
   Selection selection_{1, 1, 1, 1};
   int col_ = 1;

@@ -87,6 +87,7 @@ void fillGrid(kit::StringGrid& grid, request::Query& query, int records, int col
   grid.setColCount(columns);
   grid.setFixedRows(kHeadingRows);
   grid.setFixedCols(std::min(kFixedColumns, columns - 1));
+  const kit::StringGrid::Update oneNotice(grid);
   for (int row = kHeadingRows; row < records + kHeadingRows; ++row) {
     for (int j = 0; j < columns; ++j) grid.setCell(j, row, query.fieldText(static_cast<std::size_t>(j)));
     query.next();

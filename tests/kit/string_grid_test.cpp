@@ -142,5 +142,28 @@ TEST_F(StringGridTest, ObserversHearOncePerRealChange) {
   EXPECT_EQ(selections, 1);
 }
 
+TEST_F(StringGridTest, AnUpdateTellsItsCellWritesOnceWhenTheLastOneEnds) {
+  int cells = 0;
+  grid.observe([&](const Control&, Change change) { cells += change == Change::Cells; });
+  {
+    StringGrid::Update outer(grid);
+    {
+      StringGrid::Update inner(grid);
+      grid.setCell(1, 1, "a");
+      grid.setCell(2, 2, "b");
+    }
+    EXPECT_EQ(cells, 0);
+    EXPECT_EQ(grid.cell(2, 2), "b");
+  }
+  EXPECT_EQ(cells, 1);
+  {
+    StringGrid::Update same(grid);
+    grid.setCell(1, 1, "a");  // no real change
+  }
+  EXPECT_EQ(cells, 1);
+  grid.setCell(1, 1, "c");  // outside an update, told at once again
+  EXPECT_EQ(cells, 2);
+}
+
 }  // namespace
 }  // namespace qav94::kit
