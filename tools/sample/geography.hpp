@@ -14,7 +14,7 @@ struct Municipality {
 };
 
 struct State {
-  int code;          // IBGE state code, 11 to 53
+  int code;          // two-digit state code, 11 to 53
   std::string uf;    // abbreviation
   std::string name;  // Windows-1252
   std::vector<Municipality> municipalities;
