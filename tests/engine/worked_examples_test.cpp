@@ -8,6 +8,7 @@
 #include "engine/query.hpp"
 #include "engine/survey_layout.hpp"
 #include "tests/support/table_files.hpp"
+#include "tests/support/worked_examples.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {
@@ -56,17 +57,12 @@ TEST_F(WorkedExamples, AcreTotalAndMunicipalitiesByRiceDescending) {
       "AC|120030|CAPIXABA|1200|12",
       "AC|120020|BUJARI|987.25|0",
   };
-  EXPECT_EQ(rows({"SELECT ", "UF,COD_ITEM,NOME_ITEM,QT504,QT621", "FROM ", "\"QAV941.DBF\"", "WHERE",
-                  "( COD_ITEM=120000 AND UF <> \" \") ",
-                  " OR ( COD_ITEM>120000 AND COD_ITEM < 130000 AND UF <> \" \" AND UF <> \" \") ", "order by ", "QT504",
-                  "desc "}),
+  EXPECT_EQ(rows(testing::kWorkedExample1Lines),
             expected);
 }
 
 TEST_F(WorkedExamples, AcreTotalWithTwoCriteriaOnPineapple) {
-  const std::vector<std::string> lines = {
-      "SELECT ", "UF,COD_ITEM,NOME_ITEM,AP701,AC701,QT701,PR701", "FROM ", "\"QAV942.DBF\"", "WHERE",
-      "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))"};
+  const std::vector<std::string>& lines = testing::kWorkedExample2Lines;
   const struct {
     std::string ap701, qt701;
     std::vector<std::string> expected;

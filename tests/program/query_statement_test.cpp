@@ -3,6 +3,7 @@
 
 #include "query_fixture.hpp"
 #include "request/criterion_lines.hpp"
+#include "tests/support/worked_examples.hpp"
 
 namespace qav94::program::test {
 namespace {
@@ -19,22 +20,10 @@ TEST_F(QueryStatementTest, FirstWorkedExample) {
 
   runQuery();
 
-  const std::vector<std::string> expected = {
-      "SELECT ",
-      "UF,COD_ITEM,NOME_ITEM,QT504,QT621",
-      "FROM ",
-      "\"QAV941.DBF\"",
-      "WHERE",
-      "( COD_ITEM=120000 AND UF <> \" \") ",
-      " OR ( COD_ITEM>120000 AND COD_ITEM < 130000 AND UF <> \" \" AND UF <> \" \") ",
-      "order by ",
-      "QT504",
-      "desc ",
-  };
-  EXPECT_EQ(sqlLines(), expected);
+  EXPECT_EQ(sqlLines(), qav94::testing::kWorkedExample1Lines);
   EXPECT_EQ(program.LinhaCampos1, "UF,COD_ITEM,NOME_ITEM,QT504,QT621");
   EXPECT_EQ(program.LinhaCampos2, "");
-  EXPECT_EQ(program.LinhaWhere, expected[6]);
+  EXPECT_EQ(program.LinhaWhere, qav94::testing::kWorkedExample1Lines[6]);
   EXPECT_EQ(program.CamposOrdem, "QT504");
   EXPECT_EQ(program.FRESULTADO.Query1.databaseName(), kit::programPathText(std::filesystem::current_path()));
   EXPECT_TRUE(resultShown());
@@ -56,15 +45,7 @@ TEST_F(QueryStatementTest, SecondWorkedExample) {
 
   runQuery();
 
-  const std::vector<std::string> expected = {
-      "SELECT ",
-      "UF,COD_ITEM,NOME_ITEM,AP701,AC701,QT701,PR701",
-      "FROM ",
-      "\"QAV942.DBF\"",
-      "WHERE",
-      "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))",
-  };
-  EXPECT_EQ(sqlLines(), expected);
+  EXPECT_EQ(sqlLines(), qav94::testing::kWorkedExample2Lines);
   EXPECT_EQ(program.LinhaWhere, "( (COD_ITEM=120000) AND ");
   EXPECT_EQ(program.CamposOrdem, "");
   EXPECT_EQ(program.FROTEIRO.ListBox3.items(), program.FCRITERIO.ListBox1.items());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "request/lines.hpp"
+#include "tests/support/worked_examples.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::request {
@@ -59,19 +60,7 @@ TEST(SqlStatement, FirstWorkedExample) {
   request.geographicConditions = {kAcreTotal, kAcreMunicipalities};
   request.orderingLines = {productVariableLine(kQuantity, productLine("ARROZ(EM CASCA)(1)", "504", ""))};
   request.descending = true;
-  const std::vector<std::string> expected = {
-      "SELECT ",
-      "UF,COD_ITEM,NOME_ITEM,QT504,QT621",
-      "FROM ",
-      "\"QAV941.DBF\"",
-      "WHERE",
-      "( COD_ITEM=120000 AND UF <> \" \") ",
-      " OR ( COD_ITEM>120000 AND COD_ITEM < 130000 AND UF <> \" \" AND UF <> \" \") ",
-      "order by ",
-      "QT504",
-      "desc ",
-  };
-  EXPECT_EQ(buildSqlStatement(request).lines, expected);
+  EXPECT_EQ(buildSqlStatement(request).lines, testing::kWorkedExample1Lines);
 }
 
 TEST(SqlStatement, SecondWorkedExample) {
@@ -79,15 +68,7 @@ TEST(SqlStatement, SecondWorkedExample) {
   request.columnNames = {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"};
   request.geographicConditions = {kAcreTotal};
   request.criterionFragments = {"QT701 > 1000           ", "AND AP701 >= 10             "};
-  const std::vector<std::string> expected = {
-      "SELECT ",
-      "UF,COD_ITEM,NOME_ITEM,AP701,AC701,QT701,PR701",
-      "FROM ",
-      "\"QAV942.DBF\"",
-      "WHERE",
-      "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))",
-  };
-  EXPECT_EQ(buildSqlStatement(request).lines, expected);
+  EXPECT_EQ(buildSqlStatement(request).lines, testing::kWorkedExample2Lines);
 }
 
 TEST(SqlStatement, GeographicLineForms) {
