@@ -105,6 +105,23 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& fault) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const std::size_t length = decodeUtf8(utf8, i, c);
+    const unsigned char ansi = length == 0 ? '?' : ansiOfCodePoint(c);
+    if (length == 0 || (ansi == '?' && c != '?')) {
+      fault = length == 0 ? 0 : c;
+      return std::nullopt;
+    }
+    out += static_cast<char>(ansi);
+    i += length;
+  }
+  return out;
+}
+
 bool looksLikeUtf8(std::string_view bytes) {
   bool multiByte = false;
   for (std::size_t i = 0; i < bytes.size();) {
