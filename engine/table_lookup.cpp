@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/error.hpp"
-#include "engine/path_text.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::engine {
 namespace {
@@ -32,7 +32,7 @@ std::vector<std::filesystem::path> namesIgnoringCase(const std::filesystem::path
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
     if (lowered(it->path().filename().string()) == wantedLower) matches.push_back(it->path());
   if (error)
-    throw EngineError(text::ansi("Diretório ") + pathText(directory) + text::ansi(" não encontrado ou sem permissão de leitura"));
+    throw EngineError(text::ansi("Diretório ") + text::programPathText(directory) + text::ansi(" não encontrado ou sem permissão de leitura"));
   std::sort(matches.begin(), matches.end());
   return matches;
 }
@@ -44,9 +44,9 @@ std::optional<std::filesystem::path> onlyMatch(const std::filesystem::path& dire
   if (matches.size() > 1) {
     std::string names;
     for (std::size_t i = 0; i < matches.size(); ++i)
-      names += (i == 0 ? "" : (i + 1 == matches.size() ? " e " : ", ")) + pathText(matches[i].filename());
+      names += (i == 0 ? "" : (i + 1 == matches.size() ? " e " : ", ")) + text::programPathText(matches[i].filename());
     throw EngineError(text::ansi("Há mais de um arquivo ") + text::fromUtf8(wanted) + text::ansi(" no diretório ") +
-                      pathText(directory) + ": " + names + text::ansi(", nomes que diferem só em maiúsculas e minúsculas"));
+                      text::programPathText(directory) + ": " + names + text::ansi(", nomes que diferem só em maiúsculas e minúsculas"));
   }
   return matches.front();
 }
@@ -56,12 +56,12 @@ std::optional<std::filesystem::path> onlyMatch(const std::filesystem::path& dire
 std::filesystem::path findTableFile(const std::filesystem::path& directory, std::string_view fileName) {
   if (!isPlainFileName(fileName))
     throw EngineError(text::ansi("Nome de tabela inválido \"") + std::string(fileName) +
-                      text::ansi("\": a tabela deve ser um arquivo do diretório ") + pathText(directory));
+                      text::ansi("\": a tabela deve ser um arquivo do diretório ") + text::programPathText(directory));
   const std::optional<std::filesystem::path> found = onlyMatch(directory, text::toUtf8(fileName));
   if (!found)
-    throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") + pathText(directory));
+    throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") + text::programPathText(directory));
   std::error_code error;
-  if (!std::filesystem::is_regular_file(*found, error)) throw EngineError(text::ansi("Tabela ") + pathText(*found) + text::ansi(" não é um arquivo"));
+  if (!std::filesystem::is_regular_file(*found, error)) throw EngineError(text::ansi("Tabela ") + text::programPathText(*found) + text::ansi(" não é um arquivo"));
   return *found;
 }
 
