@@ -1,7 +1,7 @@
 #include "dialogs/fprod.hpp"
 
+#include "design/design.hpp"
 #include "dialogs/product_lines.hpp"
-#include "shell/design.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -10,9 +10,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod") {
-  setCaption("Produtos");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "Produtos");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, "SELECIONE OS PRODUTOS DESEJADAS: ");
@@ -41,9 +39,7 @@ TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod") {
 
   ListBox3.setBounds(298, 300, 233, 50);
   ListBox3.hide();
-  Image1.setBounds(537, 290, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 290, 89, 61);
 }
 
 }  // namespace qav94::program

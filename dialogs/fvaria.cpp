@@ -1,7 +1,7 @@
 #include "dialogs/fvaria.hpp"
 
+#include "design/design.hpp"
 #include "dialogs/variable_lines.hpp"
-#include "shell/design.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -10,9 +10,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA") {
-  setCaption(ansi("VARIÁVEIS"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("VARIÁVEIS"));
   setClientSize(635, 389);
 
   setUpLabel(Label4, 16, 12, ansi("SELECIONE AS VARIÁVEIS DESEJADAS: "));
@@ -41,9 +39,7 @@ TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA") 
 
   ListBox4.setBounds(258, 230, 193, 50);
   ListBox4.hide();
-  Image1.setBounds(537, 262, 89, 89);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 262, 89, 89);
 }
 
 }  // namespace qav94::program
