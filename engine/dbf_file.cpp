@@ -365,12 +365,16 @@ void DbfFile::throwRecordOutOfRange(std::size_t index) const {
                     text::ansi(", que tem ") + std::to_string(fileRecord_.size()) + " registros");
 }
 
+// Out of line: the check before it runs for every field printed.
+void DbfFile::throwFieldNotHeld(std::size_t field) const {
+  if (field >= fields_.size())
+    throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") + displayName_);
+  throw EngineError(text::ansi("Campo ") + fields_[field].name + text::ansi(" não lido da tabela ") + displayName_);
+}
+
 const Field& DbfFile::heldField(std::size_t field) const {
-  if (field >= fields_.size()) throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") + displayName_);
-  const Field& f = fields_[field];
-  if (!f.held)
-    throw EngineError(text::ansi("Campo ") + f.name + text::ansi(" não lido da tabela ") + displayName_);
-  return f;
+  if (field >= fields_.size() || !fields_[field].held) throwFieldNotHeld(field);
+  return fields_[field];
 }
 
 std::string_view DbfFile::fieldBytes(std::size_t record, std::size_t field) const {

@@ -127,6 +127,7 @@ class DbfFile {
   void readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held, ReadRequest* request);
   void convertUtf8Fields(char* record, std::size_t fileRecord) const;
   [[noreturn]] void throwRecordOutOfRange(std::size_t index) const;
+  [[noreturn]] void throwFieldNotHeld(std::size_t field) const;
   const Field& heldField(std::size_t field) const;
 
   std::string displayName_;

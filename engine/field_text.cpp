@@ -117,10 +117,17 @@ DecimalParse readStoredNumber(std::string_view bytes, std::string& scratch, Deci
   return parseDecimal(scratch, out);
 }
 
+// Printed for every numeric field of every row: plain digits are read in place, and only a value
+// that is not needs more.
 bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
-  std::string scratch;
   DecimalNumber number;
-  switch (readStoredNumber(bytes, scratch, number)) {
+  switch (parseDecimal(bytes, number)) {
+    case DecimalParse::Number: appendParsedNumber(number, out); return true;
+    case DecimalParse::Blank: return true;
+    case DecimalParse::Invalid: break;
+  }
+  std::string digits;
+  switch (readStoredNumber(bytes, digits, number)) {
     case DecimalParse::Number: appendParsedNumber(number, out); return true;
     case DecimalParse::Blank: return true;
     case DecimalParse::Invalid: break;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/encoding.hpp"
 
@@ -21,11 +22,11 @@ class ChunkedWriter {
   explicit ChunkedWriter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + kChunk / 4); }
 
   // Field j of the query's current row, straight into the buffer, escaped so that it stays one
-  // field of one line.
-  void appendField(const engine::Query& query, std::size_t j) {
+  // field of one line. A number's text is plain ASCII: nothing to look at.
+  void appendField(const engine::Query& query, std::size_t j, bool numeric) {
     const std::size_t at = buffer_.size();
     query.appendFieldText(j, buffer_);
-    finishText(at, true);
+    if (!numeric) finishText(at, true);
   }
 
   void appendText(std::string_view ansi) {
@@ -81,11 +82,12 @@ class ChunkedWriter {
 
 void printAnswer(engine::Query& query, std::FILE* out) {
   ChunkedWriter writer(out);
-  const std::size_t fields = query.fieldCount();
+  std::vector<bool> numeric(query.fieldCount());
+  for (std::size_t j = 0; j < numeric.size(); ++j) numeric[j] = query.numericField(j);
   for (query.first(); !query.eof(); query.next()) {
-    for (std::size_t j = 0; j < fields; ++j) {
+    for (std::size_t j = 0; j < numeric.size(); ++j) {
       if (j > 0) writer.append('\t');
-      writer.appendField(query, j);
+      writer.appendField(query, j, numeric[j]);
     }
     writer.endLine();
   }
