@@ -1,9 +1,9 @@
 #include "dialogs/fordem.hpp"
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "kit/application.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -12,9 +12,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"), program_(program) {
-  setCaption("ORDEM");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "ORDEM");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, ansi("SELECIONE AS VARIÁVEIS DE ORDENAÇÃO :"));
@@ -48,9 +46,7 @@ TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"),
   for (kit::Label* label : {&Label3, &Label9}) label->setFont(legendFont);
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3, kit::Font{"Times New Roman", 11});
-  Image1.setBounds(537, 250, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 250, 89, 61);
 
   ListBox1.onDblClick = [this] { Button1Click(); };
   Button1.onClick = [this] { Button1Click(); };
@@ -82,28 +78,17 @@ void TFORDEM::FormActivate() {
 }
 
 void TFORDEM::Button1Click() {
-  // Right after an opening nothing is highlighted: nothing to add.
-  if (ListBox1.itemIndex() < 0) return;
-  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
-  if (ListBox2.indexOf(chosen) >= 0) {
-    application().messageBox(ansi("Variável já selecionada"));
-    return;
-  }
-  if (ListBox2.count() > 20) {
+  // Right after an opening nothing is highlighted: nothing is added.
+  const AddCheck withinLimit = [this](const std::string&) {
+    // The 21st line is accepted, the 22nd refused.
+    if (ListBox2.count() <= 20) return true;
     application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
-    return;
-  }
-  ListBox2.add(chosen);
+    return false;
+  };
+  picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada"), .after = withinLimit});
 }
 
-void TFORDEM::Button3Click() {
-  const int highlighted = ListBox2.itemIndex();
-  if (highlighted < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-    return;
-  }
-  ListBox2.deleteAt(highlighted);
-}
+void TFORDEM::Button3Click() { picker_.removeHighlighted(ansi("Selecione o item para exclusão")); }
 
 void TFORDEM::Button4Click() { ListBox2.clear(); }
 
