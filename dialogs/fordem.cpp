@@ -79,27 +79,15 @@ void TFORDEM::FormActivate() {
 
 void TFORDEM::Button1Click() {
   // Right after an opening nothing is highlighted: nothing to add.
-  if (ListBox1.itemIndex() < 0) return;
-  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
-  if (ListBox2.indexOf(chosen) >= 0) {
-    application().messageBox(ansi("Variável já selecionada"));
-    return;
-  }
-  if (ListBox2.count() > 20) {
-    application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
-    return;
-  }
-  ListBox2.add(chosen);
+  picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada"),
+                          .after = [this](const std::string&) {
+                            if (ListBox2.count() <= 20) return true;
+                            application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
+                            return false;
+                          }});
 }
 
-void TFORDEM::Button3Click() {
-  const int highlighted = ListBox2.itemIndex();
-  if (highlighted < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-    return;
-  }
-  ListBox2.deleteAt(highlighted);
-}
+void TFORDEM::Button3Click() { picker_.removeHighlighted(ansi("Selecione o item para exclusão")); }
 
 void TFORDEM::Button4Click() { ListBox2.clear(); }
 
