@@ -78,13 +78,14 @@ void TFORDEM::FormActivate() {
 }
 
 void TFORDEM::Button1Click() {
-  // Right after an opening nothing is highlighted: nothing to add.
-  picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada"),
-                          .after = [this](const std::string&) {
-                            if (ListBox2.count() <= 20) return true;
-                            application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
-                            return false;
-                          }});
+  // Right after an opening nothing is highlighted: nothing is added.
+  const AddCheck withinLimit = [this](const std::string&) {
+    // The 21st line is accepted, the 22nd refused.
+    if (ListBox2.count() <= 20) return true;
+    application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
+    return false;
+  };
+  picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada"), .after = withinLimit});
 }
 
 void TFORDEM::Button3Click() { picker_.removeHighlighted(ansi("Selecione o item para exclusão")); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "design/design.hpp"
 #include "design/placement.hpp"
@@ -85,14 +86,16 @@ void TFprod::Edit1Change() {
 }
 
 void TFprod::Button1Click() {
-  // After an add made through the search box nothing is highlighted: nothing to add.
-  if (picker_.addHighlighted({.duplicateMessage = ansi("Produto já selecionado")})) resetSearch();
+  // After an add made through the search box nothing is highlighted: nothing is added.
+  if (!picker_.addHighlighted({.duplicateMessage = ansi("Produto já selecionado")})) return;
+  resetSearch();
 }
 
 void TFprod::ListBox1DblClick() { Button1Click(); }
 
 void TFprod::Button3Click() {
-  if (const std::optional<std::string> removed = picker_.removeHighlighted(ansi("Selecione o item para exclusão"))) {
+  const std::optional<std::string> removed = picker_.removeHighlighted(ansi("Selecione o item para exclusão"));
+  if (removed) {
     // The product's ordering lines go with it; its criteria stay.
     const std::string code = request::productCode(*removed);
     kit::ListBox& ordering = program_.FORDEM.ListBox2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "design/design.hpp"
 #include "design/placement.hpp"
