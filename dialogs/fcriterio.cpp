@@ -136,11 +136,7 @@ void TFCRITERIO::FormActivate() {
   } else {
     const std::vector<std::string>& variables =
         request::variablesInEffect(program_.FVARIA.ListBox2.items(), program_.FVARIA.ListBox1.items());
-    for (const std::string& product : products) {
-      for (const std::string& variable : variables) {
-        if (request::isMeasureVariable(variable)) ListBox2.add(request::productVariableLine(variable, product));
-      }
-    }
+    for (std::string& line : request::productVariableLines(variables, products)) ListBox2.add(std::move(line));
   }
   ListBox2.setItemIndex(0);
   ListBox2Click();

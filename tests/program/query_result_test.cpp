@@ -4,41 +4,18 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/dbf_file.hpp"
 #include "engine/survey_layout.hpp"
 #include "query_fixture.hpp"
 
 namespace qav94::program::test {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-// The named fields of every record of a table, read through the dBase reader.
-Rows tableRows(const std::filesystem::path& file, const std::vector<std::string>& columns) {
-  const engine::DbfFile table = engine::DbfFile::open(file);
-  Rows rows;
-  for (std::size_t record = 0; record < table.recordCount(); ++record) {
-    std::vector<std::string> row;
-    for (const std::string& column : columns) row.push_back(table.fieldText(record, table.findField(column).value()));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 std::uint8_t catalogueIndex(const std::string& name) {
   const std::vector<std::string> names = engine::survey::columnNames();
   return static_cast<std::uint8_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-class QueryResultTest : public QueryTest {
- protected:
-  // The grid's records, rows 2 onward.
-  Rows gridRecords() const {
-    Rows rows;
-    for (int row = 2; row < grid().rowCount(); ++row) rows.push_back(gridRow(row));
-    return rows;
-  }
-};
+using QueryResultTest = QueryTest;
 
 TEST_F(QueryResultTest, TheAcreRequestFillsEveryCellInTheOrderAsked) {
   writeAcreTables();
