@@ -197,13 +197,24 @@ TEST_F(QueryResultTest, IndiceCatalogoDescribesTheLastResult) {
   for (std::size_t j = 4; j < program.IndiceCatalogo.size(); ++j) EXPECT_EQ(program.IndiceCatalogo[j], 99) << j;
 }
 
-TEST_F(QueryResultTest, WithoutACatalogueEveryEntryStays99) {
+// The products dialog never confirmed (its catalogue copy empty): the columns are mapped all the
+// same, the widened SELECT * too, so saving and printing find them.
+TEST_F(QueryResultTest, TheColumnsAreMappedWithoutAConfirmedProductsDialog) {
   writeAcreTables();
   chooseAcreTotal();
   chooseProducts({"504"});
   runQuery();
   ASSERT_TRUE(resultShown());
-  for (const std::uint8_t entry : program.IndiceCatalogo) EXPECT_EQ(entry, 99);
+  ASSERT_EQ(program.Fprod.ListBox3.count(), 0);
+  const std::vector<std::uint8_t> map(program.IndiceCatalogo.begin(), program.IndiceCatalogo.begin() + 8);
+  EXPECT_EQ(map, (std::vector<std::uint8_t>{0, 1, 2, catalogueIndex("AP504"), catalogueIndex("AC504"),
+                                            catalogueIndex("QT504"), catalogueIndex("PR504"), 99}));
+
+  chooseVariables({kUf, kCode, kName, kPlanted, kHarvested, kQuantity, kPrice});
+  program.Fprod.ListBox2.setItems(program.Fprod.ListBox1.items());
+  runQuery();
+  ASSERT_EQ(program.FROTEIRO.ListBox6.count(), 251);
+  for (std::size_t j = 0; j < program.IndiceCatalogo.size(); ++j) EXPECT_EQ(program.IndiceCatalogo[j], j) << j;
 }
 
 // The screen at each advance of the gauge, seen through the gauge's own change notices.
