@@ -6,8 +6,8 @@
 #include "kit/application.hpp"
 #include "request/criterion_lines.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -32,9 +32,7 @@ void pointAt(kit::Image& pointer, int left, int top) {
 }  // namespace
 
 TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCRITERIO"), program_(program) {
-  setCaption(ansi("CRITÉRIOS"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("CRITÉRIOS"));
   setBounds(0, 0, 643, 416);
   setFont({"Times New Roman", 13, true});
 
@@ -99,9 +97,7 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
   ListBox4.hide();
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3, kit::Font{"Times New Roman", 11});
-  Image1.setBounds(440, 8, 73, 49);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 440, 8, 73, 49);
 
   Button8.onClick = [this] { Button8Click(); };
   Button3.onClick = [this] { Button3Click(); };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "dialogs/product_lines.hpp"
 #include "kit/application.hpp"
 #include "request/catalogue.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -16,9 +16,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod"), program_(program) {
-  setCaption("Produtos");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "Produtos");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, "SELECIONE OS PRODUTOS DESEJADAS: ");
@@ -47,9 +45,7 @@ TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod"), pr
 
   ListBox3.setBounds(298, 300, 233, 50);
   ListBox3.hide();
-  Image1.setBounds(537, 290, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 290, 89, 61);
 
   Edit1.onChange = [this] { Edit1Change(); };
   ListBox1.onDblClick = [this] { ListBox1DblClick(); };
