@@ -15,8 +15,8 @@ namespace qav94::fuzz {
 // no code page is read again as the UTF-8 a .cpg file beside it would name.
 int readDbfTable(const std::uint8_t* data, std::size_t size);
 
-// The bytes as statement text: parse it; when it parses, print it, parse the print and require
-// the same print again.
+// The bytes as statement text: parse it; when it parses, print it and require the print to parse
+// back to the same tree (compared through a dump of every node).
 int parseAndReprintStatement(const std::uint8_t* data, std::size_t size);
 
 }  // namespace qav94::fuzz
