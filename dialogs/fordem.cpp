@@ -1,6 +1,9 @@
 #include "dialogs/fordem.hpp"
 
+#include "kit/application.hpp"
+#include "request/lines.hpp"
 #include "shell/design.hpp"
+#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -8,7 +11,7 @@ namespace qav94::program {
 
 using text::ansi;
 
-TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM") {
+TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"), program_(program) {
   setCaption("ORDEM");
   setBorderStyle(kit::BorderStyle::Dialog);
   setBorderIcons({true, false, false});
@@ -48,6 +51,70 @@ TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM") 
   Image1.setBounds(537, 250, 89, 61);
   Image1.setPicture("logo");
   Image1.setStretch(true);
+
+  ListBox1.onDblClick = [this] { Button1Click(); };
+  Button1.onClick = [this] { Button1Click(); };
+  Button3.onClick = [this] { Button3Click(); };
+  Button4.onClick = [this] { Button4Click(); };
+  BitBtn1.onClick = [this] { BitBtn1Click(); };
+  BitBtn2.onClick = [this] { BitBtn2Click(); };
+  BitBtn3.onClick = [this] { Button2Click(); };
 }
+
+void TFORDEM::FormActivate() {
+  ListBox1.clear();
+  ListBox1.setItemIndex(0);
+  placeAsDialog(*this);
+  program_.fundo2.SpeedButton4.setEnabled(true);
+  program_.fundo2.SpeedButton5.setEnabled(true);
+  if (ListBox2.count() == 0) RadioGroup1.setItemIndex(0);
+  const std::vector<std::string>& products = program_.Fprod.ListBox2.items();
+  if (products.empty()) {
+    application().messageBox("Escolha primeiro um produto");
+    return;
+  }
+  const std::vector<std::string>& variables =
+      request::variablesInEffect(program_.FVARIA.ListBox2.items(), program_.FVARIA.ListBox1.items());
+  for (const std::string& variable : variables) {
+    if (!request::isMeasureVariable(variable)) ListBox1.add(variable);
+  }
+  for (std::string& line : request::productVariableLines(variables, products)) ListBox1.add(std::move(line));
+}
+
+void TFORDEM::Button1Click() {
+  // Right after an opening nothing is highlighted: nothing to add.
+  if (ListBox1.itemIndex() < 0) return;
+  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
+  if (ListBox2.indexOf(chosen) >= 0) {
+    application().messageBox(ansi("Variável já selecionada"));
+    return;
+  }
+  if (ListBox2.count() > 20) {
+    application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
+    return;
+  }
+  ListBox2.add(chosen);
+}
+
+void TFORDEM::Button3Click() {
+  const int highlighted = ListBox2.itemIndex();
+  if (highlighted < 0) {
+    application().messageBox(ansi("Selecione o item para exclusão"));
+    return;
+  }
+  ListBox2.deleteAt(highlighted);
+}
+
+void TFORDEM::Button4Click() { ListBox2.clear(); }
+
+void TFORDEM::BitBtn1Click() { Close(); }
+
+void TFORDEM::BitBtn2Click() {
+  program_.FROTEIRO.ListBox5.clear();
+  ListBox2.clear();
+  Close();
+}
+
+void TFORDEM::Button2Click() { application().helpJump("ORDEM"); }
 
 }  // namespace qav94::program

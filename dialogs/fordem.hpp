@@ -37,6 +37,17 @@ class TFORDEM : public kit::Form {
   kit::BitBtn BitBtn2{*this, "BitBtn2"};
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::Image Image1{*this, "Image1"};
+
+  void FormActivate() override;
+  void Button1Click();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void Button2Click();  // "AJUDA"
+
+ private:
+  Program& program_;
 };
 
 }  // namespace qav94::program

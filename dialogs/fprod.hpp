@@ -34,6 +34,22 @@ class TFprod : public kit::Form {
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::ListBox ListBox3{*this, "ListBox3"};  // column catalogue
   kit::Image Image1{*this, "Image1"};
+
+  void FormActivate() override;
+  void Edit1Change();
+  void Button1Click();
+  void ListBox1DblClick();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+
+ private:
+  // Empties the search box and gives it the focus, as after every change of the selection.
+  void resetSearch();
+
+  Program& program_;
 };
 
 }  // namespace qav94::program

@@ -1,7 +1,13 @@
 #include "dialogs/fvaria.hpp"
 
+#include <algorithm>
+
 #include "dialogs/variable_lines.hpp"
+#include "kit/application.hpp"
+#include "request/catalogue.hpp"
+#include "request/lines.hpp"
 #include "shell/design.hpp"
+#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -9,7 +15,7 @@ namespace qav94::program {
 
 using text::ansi;
 
-TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA") {
+TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA"), program_(program) {
   setCaption(ansi("VARIÁVEIS"));
   setBorderStyle(kit::BorderStyle::Dialog);
   setBorderIcons({true, false, false});
@@ -44,6 +50,98 @@ TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA") 
   Image1.setBounds(537, 262, 89, 89);
   Image1.setPicture("logo");
   Image1.setStretch(true);
+
+  ListBox1.onClick = [this] { ListBox1Click(); };
+  ListBox1.onDblClick = [this] { Button1Click(); };
+  ListBox3.onClick = [this] { ListBox3Click(); };
+  ListBox3.onDblClick = [this] { Button1Click(); };
+  Button1.onClick = [this] { Button1Click(); };
+  Button2.onClick = [this] { Button2Click(); };
+  Button3.onClick = [this] { Button3Click(); };
+  Button4.onClick = [this] { Button4Click(); };
+  BitBtn1.onClick = [this] { BitBtn1Click(); };
+  BitBtn2.onClick = [this] { BitBtn2Click(); };
+  BitBtn3.onClick = [this] { BitBtn3Click(); };
 }
+
+void TFVARIA::FormActivate() {
+  ListBox1.setItemIndex(0);
+  ListBox3.setItemIndex(0);
+  placeAsDialog(*this);
+  program_.fundo2.SpeedButton4.setEnabled(true);
+  program_.fundo2.SpeedButton5.setEnabled(true);
+}
+
+void TFVARIA::ListBox1Click() { ListBox3.setItemIndex(ListBox1.itemIndex()); }
+
+void TFVARIA::ListBox3Click() { ListBox1.setItemIndex(ListBox3.itemIndex()); }
+
+void TFVARIA::Button1Click() {
+  // With no variable highlighted there is nothing to add.
+  if (ListBox1.itemIndex() < 0) return;
+  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
+  if (ListBox2.indexOf(chosen) >= 0) {
+    application().messageBox(ansi("Variável já selecionada"));
+    return;
+  }
+  ListBox2.add(chosen);
+}
+
+void TFVARIA::Button2Click() { ListBox2.setItems(ListBox1.items()); }
+
+void TFVARIA::Button3Click() {
+  const int highlighted = ListBox2.itemIndex();
+  if (highlighted < 0) {
+    application().messageBox(ansi("Selecione o item para exclusão"));
+    return;
+  }
+  // Only an identification line can be among the ordering lines as it stands here.
+  kit::ListBox& ordering = program_.FORDEM.ListBox2;
+  const auto& orderingLines = ordering.items();
+  const auto last = std::find(orderingLines.rbegin(), orderingLines.rend(), ListBox2.item(highlighted));
+  const int orderingIndex = last == orderingLines.rend() ? -1 : static_cast<int>(orderingLines.rend() - last) - 1;
+  ListBox2.deleteAt(highlighted);
+  if (orderingIndex >= 0) ordering.deleteAt(orderingIndex);
+}
+
+void TFVARIA::Button4Click() {
+  ListBox2.clear();
+  program_.FORDEM.ListBox2.clear();
+  ListBox1.setItemIndex(0);
+  ListBox3.setItemIndex(0);
+}
+
+void TFVARIA::BitBtn1Click() {
+  // A new choice of variables invalidates the ordering and criteria built on the old one.
+  if (ListBox2.count() > 0) {
+    for (kit::ListBox* list : {&program_.FORDEM.ListBox2, &program_.FORDEM.ListBox1, &program_.FCRITERIO.ListBox1,
+                               &program_.FCRITERIO.ListBox4, &program_.FCRITERIO.ListBox2}) {
+      list->clear();
+    }
+  }
+  ListBox4.clear();
+  program_.IndiceCatalogo.fill(request::kNoCatalogueIndex);
+  if (ListBox2.count() > 0) {
+    for (int i = 0; i < 3; ++i) ListBox4.add(ListBox1.item(i));
+    for (const std::string& chosen : ListBox2.items()) {
+      if (request::isMeasureVariable(chosen)) ListBox4.add(chosen);
+    }
+    // Identification lines alone are no request: all four measures complete them.
+    if (ListBox4.count() == 3) {
+      for (const std::string& available : ListBox1.items()) {
+        if (request::isMeasureVariable(available)) ListBox4.add(available);
+      }
+    }
+    ListBox2.setItems(ListBox4.items());
+  }
+  Close();
+}
+
+void TFVARIA::BitBtn2Click() {
+  ListBox2.clear();
+  Close();
+}
+
+void TFVARIA::BitBtn3Click() { application().helpJump("VARIAVEL"); }
 
 }  // namespace qav94::program

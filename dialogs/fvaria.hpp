@@ -33,6 +33,20 @@ class TFVARIA : public kit::Form {
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::ListBox ListBox4{*this, "ListBox4"};  // work list of the confirm step
   kit::Image Image1{*this, "Image1"};
+
+  void FormActivate() override;
+  void ListBox1Click();
+  void ListBox3Click();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+
+ private:
+  Program& program_;
 };
 
 }  // namespace qav94::program

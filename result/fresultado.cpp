@@ -68,6 +68,7 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   BitBtn3.setGlyph("print");
   setUpBitBtn(BitBtn4, 537, 352, kit::BitBtnKind::Custom, "GRAVAR");
   BitBtn4.setGlyph("save");
+  BitBtn4.onClick = [this] { BitBtn4Click(); };
   for (kit::BitBtn* button : {&BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4}) button->setFont(buttonFont);
 
   const kit::Font statusFont{"System", 13, true, kit::Color::navy};

@@ -49,12 +49,15 @@ class TFRESULTADO : public kit::Form {
   void FormDeactivate() override;
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // AJUDA
+  void BitBtn4Click();  // GRAVAR
 
  private:
   // The status line, gauge and file notices of saving, and the file name it keeps.
   void hideSaveStatus();
   // Rows 0 and 1 and the width of every column the heading list describes.
   void writeHeadingRows();
+  // The data file base + ".TXT" and the layout file base + ".LAY", from Query1; FileError.
+  void writeSavedFiles(const std::string& base);
 
   Program& program_;
 };
