@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "dialogs/municipal_table.hpp"
-#include "dialogs/search_key.hpp"
+#include "dialogs/incremental_search.hpp"
 #include "dialogs/state_names.hpp"
 #include "kit/application.hpp"
 #include "request/geographic_lines.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -23,9 +23,7 @@ using request::kMaxGeographicItems;
 using text::ansi;
 
 Tfmunlist::Tfmunlist(Program& program) : kit::Form(program.application(), "fmunlist"), program_(program) {
-  setCaption(ansi("Lista de Municípios"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("Lista de Municípios"));
   setBounds(0, 0, 643, 416);
   setFont({"Times New Roman", 13});
 
@@ -53,9 +51,7 @@ Tfmunlist::Tfmunlist(Program& program) : kit::Form(program.application(), "fmunl
   for (kit::Button* arrow : {&Button1, &Button3, &Button4}) arrow->setFont(systemBold);
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3);
-  Image1.setBounds(537, 300, 89, 77);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 300, 89, 77);
 
   Edit1.onChange = [this] { Edit1Change(); };
   Button1.onClick = [this] { Button1Click(); };
@@ -91,40 +87,37 @@ void Tfmunlist::Edit1Change() {
   }
 }
 
-int Tfmunlist::duplicateKind(const std::string& candidate) const {
-  int found = 0;
-  if (ListBox1.indexOf(candidate) >= 0) found = 1;
+bool Tfmunlist::chosenBefore(const std::string& candidate) const {
   const std::string_view shown = columns(candidate, 1, 38);
   const std::optional<std::string_view> state = stateName(rowAbbreviation(shown));
   for (const std::string& item : program_.FNIVEL.ListBox2.items()) {
-    if (columns(item, 11, 38) == shown) found = 2;
+    // A single-municipality item of this row, or the all-municipalities item of its state.
+    if (columns(item, 11, 38) == shown) return true;
+    if (columns(item, 24, 2) == "UF" && state && columns(item, 27, 20) == *state) return true;
   }
-  for (const std::string& item : program_.FNIVEL.ListBox2.items()) {
-    if (columns(item, 24, 2) == "UF" && state && columns(item, 27, 20) == *state) found = 3;
-  }
-  return found;
+  return false;
 }
 
 void Tfmunlist::Button1Click() {
-  const std::string candidate = StringGrid1.cell(0, StringGrid1.row());
-  // A grid without municipalities has one empty row: nothing to add.
-  if (candidate.empty()) return;
-  const int found = duplicateKind(candidate);
-  if (found == 1) {
-    application().messageBox(ansi("Município já selecionado"));
-    return;
-  }
-  if (found != 0) {
-    application().messageBox(ansi("Município já selecionado em recuperação anterior"));
-    return;
-  }
   const int items = program_.FNIVEL.ListBox2.count();
-  if (items + ListBox1.count() + 1 > kMaxGeographicItems) {
-    application().messageBox(ansi("Para escolher uma nova seleção. Apague uma já realizada"));
-    BringToFront();
-    return;
-  }
-  ListBox1.add(candidate);
+  const AddRules rules{
+      .duplicateMessage = ansi("Município já selecionado"),
+      .before =
+          [this](const std::string& candidate) {
+            if (!chosenBefore(candidate)) return true;
+            application().messageBox(ansi("Município já selecionado em recuperação anterior"));
+            return false;
+          },
+      .after =
+          [this, items](const std::string&) {
+            if (items + ListBox1.count() + 1 <= kMaxGeographicItems) return true;
+            application().messageBox(ansi("Para escolher uma nova seleção. Apague uma já realizada"));
+            BringToFront();
+            return false;
+          },
+  };
+  // A grid without municipalities has one empty row: nothing is added.
+  if (!picker_.addHighlighted(rules)) return;
   clearSearch();
   if (items + ListBox1.count() == kMaxGeographicItems) {
     application().messageBox(ansi("Esta foi a última seleção possivel"));
@@ -132,10 +125,7 @@ void Tfmunlist::Button1Click() {
 }
 
 void Tfmunlist::Button3Click() {
-  if (ListBox1.itemIndex() < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-  } else {
-    ListBox1.deleteAt(ListBox1.itemIndex());
+  if (picker_.removeHighlighted(ansi("Selecione o item para exclusão"))) {
     ListBox1.setItemIndex(ListBox1.itemIndex() - 1);
   }
   clearSearch();

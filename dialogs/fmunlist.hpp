@@ -2,6 +2,7 @@
 // The municipality list: municipalities picked by name from the grid that the geographic level
 // dialog loads become single-municipality items of that dialog.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/edit.hpp"
@@ -45,9 +46,8 @@ class Tfmunlist : public kit::Form {
   request::Table Table1;
 
  private:
-  // Which test of an addition refused the row: 0 none, 1 selected already, 2 a single item
-  // already, 3 its state's all-municipalities item is there.
-  int duplicateKind(const std::string& candidate) const;
+  // Whether the row's municipality is in FNIVEL's items already, alone or with its whole state.
+  bool chosenBefore(const std::string& candidate) const;
   // Looks each selected row up again and appends its municipality records to FNIVEL's lists.
   void appendSelectedMunicipalities();
   // The hourglass, or the normal cursor back, on everything OK touches.
@@ -55,6 +55,7 @@ class Tfmunlist : public kit::Form {
   void clearSearch();
 
   Program& program_;
+  ListPicker picker_{StringGrid1, ListBox1};
 };
 
 }  // namespace qav94::program

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "kit/application.hpp"
 #include "request/geographic_lines.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -26,9 +26,7 @@ bool isAllCountryMunicipalities(const std::string& item) { return request::colum
 }  // namespace
 
 TFNIVEL::TFNIVEL(Program& program) : kit::Form(program.application(), "FNIVEL"), program_(program) {
-  setCaption(ansi("NÍVEL GEOGRÁFICO"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("NÍVEL GEOGRÁFICO"));
   setBounds(0, 0, 643, 416);
   setFont({"System", 13, true});
 
@@ -58,9 +56,7 @@ TFNIVEL::TFNIVEL(Program& program) : kit::Form(program.application(), "FNIVEL"),
   setUpButton(Button9, 8, 72, 217, 25, ansi("Todos os Municípios do BRASIL"));
   Panel1.hide();
 
-  Image1.setBounds(408, 96, 105, 105);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 408, 96, 105, 105);
 
   setUpLabel(Label3, 16, 252, ansi("Carrega  de Municípios >"));
   Label3.hide();

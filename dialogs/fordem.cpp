@@ -1,9 +1,9 @@
 #include "dialogs/fordem.hpp"
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "kit/application.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -12,9 +12,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"), program_(program) {
-  setCaption("ORDEM");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "ORDEM");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, ansi("SELECIONE AS VARIÁVEIS DE ORDENAÇÃO :"));
@@ -48,9 +46,7 @@ TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"),
   for (kit::Label* label : {&Label3, &Label9}) label->setFont(legendFont);
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3, kit::Font{"Times New Roman", 11});
-  Image1.setBounds(537, 250, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 250, 89, 61);
 
   ListBox1.onDblClick = [this] { Button1Click(); };
   Button1.onClick = [this] { Button1Click(); };

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
+#include "dialogs/incremental_search.hpp"
 #include "dialogs/product_lines.hpp"
 #include "kit/application.hpp"
 #include "request/catalogue.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -16,9 +17,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod"), program_(program) {
-  setCaption("Produtos");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "Produtos");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, "SELECIONE OS PRODUTOS DESEJADAS: ");
@@ -47,9 +46,7 @@ TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod"), pr
 
   ListBox3.setBounds(298, 300, 233, 50);
   ListBox3.hide();
-  Image1.setBounds(537, 290, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 290, 89, 61);
 
   Edit1.onChange = [this] { Edit1Change(); };
   ListBox1.onDblClick = [this] { ListBox1DblClick(); };
@@ -67,25 +64,9 @@ void TFprod::FormActivate() {
   placeAsDialog(*this);
 }
 
-void TFprod::Edit1Change() {
-  const std::string& typed = Edit1.text();
-  if (typed.empty()) {
-    ListBox1.setItemIndex(0);
-    ListBox1.setTopIndex(0);
-    ListBox1.setItemIndex(-1);
-    return;
-  }
-  // The table is upper case; only a to z are raised, so an accented letter typed in lower case
-  // matches nothing.
-  std::string wanted = typed;
-  for (char& c : wanted) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  const auto& table = ListBox1.items();
-  const auto match = std::find_if(table.begin(), table.end(),
-                                  [&wanted](const std::string& product) { return product.starts_with(wanted); });
-  if (match != table.end()) ListBox1.setItemIndex(static_cast<int>(match - table.begin()));
-}
+// The table is upper case; only a to z are raised, so an accented letter typed in lower case
+// matches nothing.
+void TFprod::Edit1Change() { searchList(ListBox1, Edit1.text()); }
 
 void TFprod::Button1Click() {
   // After an add made through the search box nothing is highlighted: nothing to add.

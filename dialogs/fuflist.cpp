@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "dialogs/search_key.hpp"
+#include "design/design.hpp"
+#include "design/placement.hpp"
+#include "dialogs/incremental_search.hpp"
 #include "kit/application.hpp"
 #include "request/geographic_lines.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -25,9 +25,7 @@ constexpr std::string_view kMarked = "*";
 }  // namespace
 
 TFUFLIST::TFUFLIST(Program& program) : kit::Form(program.application(), "FUFLIST"), program_(program) {
-  setCaption("LISTA DE UF");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "LISTA DE UF");
   setBounds(0, 0, 643, 416);
 
   Label3.setBounds(16, 12, 513, 20);
@@ -52,9 +50,7 @@ TFUFLIST::TFUFLIST(Program& program) : kit::Form(program.application(), "FUFLIST
   setUpButton(Button4, 537, 240, 41, 33, ">>");
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3);
-  Image1.setBounds(537, 300, 89, 77);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 300, 89, 77);
 
   Edit1.onChange = [this] { Edit1Change(); };
   Button1.onClick = [this] { Button1Click(); };
@@ -80,59 +76,44 @@ void TFUFLIST::clearSearch() {
   Edit1.setFocus();
 }
 
-void TFUFLIST::Edit1Change() {
-  if (Edit1.text().empty()) {
-    ListBox1.setItemIndex(0);
-    ListBox1.setTopIndex(0);
-    ListBox1.setItemIndex(-1);
-  }
-  const std::string key = searchKey(Edit1.text());
-  if (key.empty()) return;
-  for (int i = 0; i < ListBox1.count(); ++i) {
-    if (ListBox1.item(i).starts_with(key)) {
-      ListBox1.setItemIndex(i);
-      return;
-    }
-  }
-}
+void TFUFLIST::Edit1Change() { searchList(ListBox1, Edit1.text()); }
 
 void TFUFLIST::Button1Click() {
-  // Nothing highlighted (the search field was emptied by the last addition): nothing to add.
-  if (ListBox1.itemIndex() < 0) return;
-  const std::string candidate = ListBox1.item(ListBox1.itemIndex());
-  int found = ListBox2.indexOf(candidate) >= 0 ? 1 : 0;
-  // A state counts as chosen in the same mode only: the item's state line starts at 13 or 27.
-  const std::size_t stateColumn = program_.ModoUF == 0 ? 13 : 27;
-  for (const std::string& item : program_.FNIVEL.ListBox2.items()) {
-    if (columns(item, stateColumn, 30) == columns(candidate, 1, 30)) found = 2;
-  }
-  if (found == 1) {
-    application().messageBox(ansi("UF já selecionada"));
-    return;
-  }
-  if (found == 2) {
-    application().messageBox(ansi("UF já selecionada em recuperação anterior"));
-    return;
-  }
   const int items = program_.FNIVEL.ListBox2.count();
-  if (items + ListBox2.count() + 1 > kMaxGeographicItems) {
-    application().messageBox(ansi("Para escolher uma nova seleção. Apague uma já realizada"));
-    Show();
-    return;
-  }
-  ListBox2.setItemIndex(program_.ContaUF);
-  ListBox2.add(candidate);
+  const std::size_t stateColumn = program_.ModoUF == 0 ? 13 : 27;
+  const AddRules rules{
+      .duplicateMessage = ansi("UF já selecionada"),
+      // A state counts as chosen in the same mode only: the item's state line starts at 13 or 27.
+      .before =
+          [this, stateColumn](const std::string& state) {
+            for (const std::string& item : program_.FNIVEL.ListBox2.items()) {
+              if (columns(item, stateColumn, 30) != columns(state, 1, 30)) continue;
+              application().messageBox(ansi("UF já selecionada em recuperação anterior"));
+              return false;
+            }
+            return true;
+          },
+      .after =
+          [this, items](const std::string&) {
+            if (items + ListBox2.count() + 1 > kMaxGeographicItems) {
+              application().messageBox(ansi("Para escolher uma nova seleção. Apague uma já realizada"));
+              Show();
+              return false;
+            }
+            // The count of additions is the highlight the list gets just before each addition.
+            ListBox2.setItemIndex(program_.ContaUF);
+            return true;
+          },
+  };
+  // Nothing highlighted (the search field was emptied by the last addition): nothing is added.
+  if (!picker_.addHighlighted(rules)) return;
   program_.ContaUF += 1;
   clearSearch();
   if (items + ListBox2.count() == kMaxGeographicItems) application().messageBox(ansi("Esta foi a última seleção possível"));
 }
 
 void TFUFLIST::Button3Click() {
-  if (ListBox2.itemIndex() < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-    return;
-  }
-  ListBox2.deleteAt(ListBox2.itemIndex());
+  if (!picker_.removeHighlighted(ansi("Selecione o item para exclusão"))) return;
   ListBox2.setItemIndex(ListBox2.itemIndex() - 1);
   program_.ContaUF = static_cast<std::int16_t>(ListBox2.itemIndex());
   clearSearch();

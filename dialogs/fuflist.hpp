@@ -2,6 +2,7 @@
 // The state list: states picked from the fixed state table become state-total or
 // all-municipalities items of the geographic level dialog.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/edit.hpp"
@@ -47,6 +48,7 @@ class TFUFLIST : public kit::Form {
   void clearSearch();
 
   Program& program_;
+  ListPicker picker_{ListBox1, ListBox2};
 };
 
 }  // namespace qav94::program

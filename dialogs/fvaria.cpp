@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "dialogs/variable_lines.hpp"
 #include "kit/application.hpp"
 #include "request/catalogue.hpp"
 #include "request/lines.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -16,9 +16,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA"), program_(program) {
-  setCaption(ansi("VARIÁVEIS"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("VARIÁVEIS"));
   setClientSize(635, 389);
 
   setUpLabel(Label4, 16, 12, ansi("SELECIONE AS VARIÁVEIS DESEJADAS: "));
@@ -47,9 +45,7 @@ TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA"),
 
   ListBox4.setBounds(258, 230, 193, 50);
   ListBox4.hide();
-  Image1.setBounds(537, 262, 89, 89);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 262, 89, 89);
 
   ListBox1.onClick = [this] { ListBox1Click(); };
   ListBox1.onDblClick = [this] { Button1Click(); };

@@ -1,15 +1,13 @@
 #include "result/fgrafico.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::program {
 
 Tfgrafico::Tfgrafico(Program& program) : kit::Form(program.application(), "fgrafico") {
-  setCaption(text::ansi("GRÁFICO"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, text::ansi("GRÁFICO"));
   setBounds(0, 0, 643, 416);
   setFont({"System", 13, true});
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "request/catalogue.hpp"
 #include "result/column_headings.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -24,9 +24,7 @@ constexpr std::uint8_t kMeasureWidth = 15;
 }  // namespace
 
 TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "FRESULTADO"), program_(program) {
-  setCaption("RESULTADO");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "RESULTADO");
   setBounds(0, 0, 643, 416);
   setFont({"System", 13});
 
