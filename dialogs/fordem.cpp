@@ -78,28 +78,17 @@ void TFORDEM::FormActivate() {
 }
 
 void TFORDEM::Button1Click() {
-  // Right after an opening nothing is highlighted: nothing to add.
-  if (ListBox1.itemIndex() < 0) return;
-  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
-  if (ListBox2.indexOf(chosen) >= 0) {
-    application().messageBox(ansi("Variável já selecionada"));
-    return;
-  }
-  if (ListBox2.count() > 20) {
+  // Right after an opening nothing is highlighted: nothing is added.
+  const AddCheck withinLimit = [this](const std::string&) {
+    // The 21st line is accepted, the 22nd refused.
+    if (ListBox2.count() <= 20) return true;
     application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
-    return;
-  }
-  ListBox2.add(chosen);
+    return false;
+  };
+  picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada"), .after = withinLimit});
 }
 
-void TFORDEM::Button3Click() {
-  const int highlighted = ListBox2.itemIndex();
-  if (highlighted < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-    return;
-  }
-  ListBox2.deleteAt(highlighted);
-}
+void TFORDEM::Button3Click() { picker_.removeHighlighted(ansi("Selecione o item para exclusão")); }
 
 void TFORDEM::Button4Click() { ListBox2.clear(); }
 

@@ -2,6 +2,7 @@
 // The ordering dialog: the columns the result is sorted by (ListBox2, at most 21) and the
 // direction (RadioGroup1), chosen from lines rebuilt at each opening (ListBox1).
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/form.hpp"
@@ -48,6 +49,7 @@ class TFORDEM : public kit::Form {
 
  private:
   Program& program_;
+  ListPicker picker_{ListBox1, ListBox2};
 };
 
 }  // namespace qav94::program

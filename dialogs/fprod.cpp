@@ -1,6 +1,8 @@
 #include "dialogs/fprod.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "design/design.hpp"
 #include "design/placement.hpp"
@@ -69,37 +71,27 @@ void TFprod::FormActivate() {
 void TFprod::Edit1Change() { searchList(ListBox1, Edit1.text()); }
 
 void TFprod::Button1Click() {
-  // After an add made through the search box nothing is highlighted: nothing to add.
-  if (ListBox1.itemIndex() < 0) return;
-  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
-  if (ListBox2.indexOf(chosen) >= 0) {
-    application().messageBox(ansi("Produto já selecionado"));
-    return;
-  }
-  ListBox2.add(chosen);  // the sorted list keeps the table's order
+  // After an add made through the search box nothing is highlighted: nothing is added.
+  if (!picker_.addHighlighted({.duplicateMessage = ansi("Produto já selecionado")})) return;
   resetSearch();
 }
 
 void TFprod::ListBox1DblClick() { Button1Click(); }
 
 void TFprod::Button3Click() {
-  const int highlighted = ListBox2.itemIndex();
-  if (highlighted < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-    resetSearch();
-    return;
-  }
-  // The product's ordering lines go with it; its criteria stay.
-  const std::string code = request::productCode(ListBox2.item(highlighted));
-  kit::ListBox& ordering = program_.FORDEM.ListBox2;
-  for (int i = 0; i < ordering.count();) {
-    if (request::orderingLineProductCode(ordering.item(i)) == code) {
-      ordering.deleteAt(i);
-    } else {
-      ++i;
+  const std::optional<std::string> removed = picker_.removeHighlighted(ansi("Selecione o item para exclusão"));
+  if (removed) {
+    // The product's ordering lines go with it; its criteria stay.
+    const std::string code = request::productCode(*removed);
+    kit::ListBox& ordering = program_.FORDEM.ListBox2;
+    for (int i = 0; i < ordering.count();) {
+      if (request::orderingLineProductCode(ordering.item(i)) == code) {
+        ordering.deleteAt(i);
+      } else {
+        ++i;
+      }
     }
   }
-  ListBox2.deleteAt(highlighted);
   resetSearch();
 }
 

@@ -2,6 +2,7 @@
 // The products dialog: the crops of a request, chosen from the fixed product table (ListBox1)
 // into ListBox2; ListBox3 (hidden) holds the column catalogue once the dialog is confirmed.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/edit.hpp"
@@ -50,6 +51,7 @@ class TFprod : public kit::Form {
   void resetSearch();
 
   Program& program_;
+  ListPicker picker_{ListBox1, ListBox2, Placement::AsAvailable};  // the choice in table order
 };
 
 }  // namespace qav94::program

@@ -1,6 +1,8 @@
 #include "dialogs/fvaria.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "design/design.hpp"
 #include "design/placement.hpp"
@@ -72,32 +74,19 @@ void TFVARIA::ListBox1Click() { ListBox3.setItemIndex(ListBox1.itemIndex()); }
 
 void TFVARIA::ListBox3Click() { ListBox1.setItemIndex(ListBox3.itemIndex()); }
 
-void TFVARIA::Button1Click() {
-  // With no variable highlighted there is nothing to add.
-  if (ListBox1.itemIndex() < 0) return;
-  const std::string& chosen = ListBox1.item(ListBox1.itemIndex());
-  if (ListBox2.indexOf(chosen) >= 0) {
-    application().messageBox(ansi("Variável já selecionada"));
-    return;
-  }
-  ListBox2.add(chosen);
-}
+void TFVARIA::Button1Click() { picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada")}); }
 
 void TFVARIA::Button2Click() { ListBox2.setItems(ListBox1.items()); }
 
 void TFVARIA::Button3Click() {
-  const int highlighted = ListBox2.itemIndex();
-  if (highlighted < 0) {
-    application().messageBox(ansi("Selecione o item para exclusão"));
-    return;
-  }
-  // Only an identification line can be among the ordering lines as it stands here.
+  const std::optional<std::string> removed = picker_.removeHighlighted(ansi("Selecione o item para exclusão"));
+  if (!removed) return;
+  // Only an identification line can be among the ordering lines as it stands here; the last
+  // equal one goes.
   kit::ListBox& ordering = program_.FORDEM.ListBox2;
   const auto& orderingLines = ordering.items();
-  const auto last = std::find(orderingLines.rbegin(), orderingLines.rend(), ListBox2.item(highlighted));
-  const int orderingIndex = last == orderingLines.rend() ? -1 : static_cast<int>(orderingLines.rend() - last) - 1;
-  ListBox2.deleteAt(highlighted);
-  if (orderingIndex >= 0) ordering.deleteAt(orderingIndex);
+  const auto last = std::find(orderingLines.rbegin(), orderingLines.rend(), *removed);
+  if (last != orderingLines.rend()) ordering.deleteAt(static_cast<int>(orderingLines.rend() - last) - 1);
 }
 
 void TFVARIA::Button4Click() {

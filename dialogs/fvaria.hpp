@@ -2,6 +2,7 @@
 // The variables dialog: the identification columns and measures a request returns. Its
 // ListBox1 holds the seven fixed variable lines; ListBox2 the user's choice.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/form.hpp"
@@ -47,6 +48,7 @@ class TFVARIA : public kit::Form {
 
  private:
   Program& program_;
+  ListPicker picker_{ListBox1, ListBox2};
 };
 
 }  // namespace qav94::program
