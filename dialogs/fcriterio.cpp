@@ -197,6 +197,7 @@ void TFCRITERIO::Button11Click() {
   showLogicalOperator();
 
   resetExpression();
+  MaskEdit1.clear();
   ListBox2.setItemIndex(0);
   enterStage(Stage::Variable);
   Button2.setFocus();
@@ -233,6 +234,7 @@ void TFCRITERIO::Button6Click() {
   showLogicalOperator();
   resetExpression();
   Edit5.clear();
+  MaskEdit1.clear();
   enterStage(Stage::Variable);
   Button2.setFocus();
 }
@@ -258,7 +260,6 @@ void TFCRITERIO::resetExpression() {
   Edit1.clear();
   Edit2.clear();
   Edit4.clear();
-  MaskEdit1.clear();
 }
 
 void TFCRITERIO::showLogicalOperator() {

@@ -1,6 +1,7 @@
 // The criteria dialog driven as a user drives it: picking in the three stages, copying,
 // confirming, removing, and what the toolbar and the query see of it.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
