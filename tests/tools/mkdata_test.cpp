@@ -272,7 +272,8 @@ TEST(Mkdata, ForcedReplacesATableWhateverTheCaseOfItsName) {
   writeFile(directory / "qav941.cdx", "an index beside it");
   makeTables({"--force", directory.string()}, scratch.path());
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.insert(entry.path().filename().string());
   EXPECT_EQ(names, (std::set<std::string>{"QAV941.DBF", "QAV942.DBF", "qav941.cdx"}));
   EXPECT_EQ(readTableRows(directory / "QAV942.DBF").rows.size(), 1u);
 }
