@@ -47,9 +47,7 @@ class DialogTest : public GeographyTest {
     for (char key : line(utf8)) program.Fprod.Edit1.userType(key);
   }
 
-  int tableIndex(std::string_view code) const {
-    return program.Fprod.ListBox1.indexOf(productLine(program, code));
-  }
+  int tableIndex(std::string_view code) const { return program.Fprod.ListBox1.indexOf(productLine(program, code)); }
 
   // Inside the products dialog: each product highlighted in the table and added with ">".
   void addProducts(std::initializer_list<std::string_view> codes) {

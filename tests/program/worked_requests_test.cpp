@@ -78,9 +78,8 @@ TEST_F(WorkedRequestsTest, TheAcreTotalAndMunicipalitiesWithRiceAndMaizeQuantiti
 
   openSummary();
   const TFROTEIRO& summary = program.FROTEIRO;
-  EXPECT_EQ(summary.ListBox1.items(),
-            (std::vector<std::string>{"TOTAL DA UF " + kAcreStateLine,
-                                      line("TODOS OS MUNICÍPIOS DA UF ") + kAcreStateLine}));
+  EXPECT_EQ(summary.ListBox1.items(), (std::vector<std::string>{"TOTAL DA UF " + kAcreStateLine,
+                                                                line("TODOS OS MUNICÍPIOS DA UF ") + kAcreStateLine}));
   EXPECT_EQ(summary.ListBox2.items(), (std::vector<std::string>{variableLine(kUf), variableLine(kCode),
                                                                 variableLine(kName), variableLine(kQuantity)}));
   EXPECT_EQ(summary.ListBox4.items(),
