@@ -49,6 +49,7 @@ class TFRESULTADO : public kit::Form {
   void FormDeactivate() override;
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // AJUDA
+  void BitBtn5Click();  // GRÁFICO
 
  private:
   // The status line, gauge and file notices of saving, and the file name it keeps.
