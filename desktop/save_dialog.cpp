@@ -39,6 +39,10 @@ std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, 
   if (!request.initialDirectory.empty()) {
     dialog.setDirectory(QString::fromStdString(kit::hostPath(request.initialDirectory).string()));
   }
+  // A pattern such as "*.TXT" is what the filter shows already; only a real name is filled in.
+  if (request.fileName.find_first_of("*?") == std::string::npos && !request.fileName.empty()) {
+    dialog.selectFile(toQString(request.fileName));
+  }
   for (;;) {
     if (watcher) QTimer::singleShot(0, &dialog, [&dialog, &watcher] { watcher(dialog); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

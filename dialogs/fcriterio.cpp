@@ -1,6 +1,6 @@
 #include "dialogs/fcriterio.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -9,9 +9,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCRITERIO") {
-  setCaption(ansi("CRITÉRIOS"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("CRITÉRIOS"));
   setBounds(0, 0, 643, 416);
   setFont({"Times New Roman", 13, true});
 
@@ -76,9 +74,7 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
   ListBox4.hide();
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3, kit::Font{"Times New Roman", 11});
-  Image1.setBounds(440, 8, 73, 49);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 440, 8, 73, 49);
 }
 
 }  // namespace qav94::program

@@ -1,6 +1,6 @@
 #include "dialogs/fmunlist.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -9,9 +9,7 @@ namespace qav94::program {
 using text::ansi;
 
 Tfmunlist::Tfmunlist(Program& program) : kit::Form(program.application(), "fmunlist") {
-  setCaption(ansi("Lista de Municípios"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("Lista de Municípios"));
   setBounds(0, 0, 643, 416);
   setFont({"Times New Roman", 13});
 
@@ -39,9 +37,7 @@ Tfmunlist::Tfmunlist(Program& program) : kit::Form(program.application(), "fmunl
   for (kit::Button* arrow : {&Button1, &Button3, &Button4}) arrow->setFont(systemBold);
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3);
-  Image1.setBounds(537, 300, 89, 77);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 300, 89, 77);
 }
 
 }  // namespace qav94::program

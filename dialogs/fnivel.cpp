@@ -1,6 +1,6 @@
 #include "dialogs/fnivel.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -9,9 +9,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFNIVEL::TFNIVEL(Program& program) : kit::Form(program.application(), "FNIVEL"), program_(program) {
-  setCaption(ansi("NÍVEL GEOGRÁFICO"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, ansi("NÍVEL GEOGRÁFICO"));
   setBounds(0, 0, 643, 416);
   setFont({"System", 13, true});
 
@@ -41,9 +39,7 @@ TFNIVEL::TFNIVEL(Program& program) : kit::Form(program.application(), "FNIVEL"),
   setUpButton(Button9, 8, 72, 217, 25, ansi("Todos os Municípios do BRASIL"));
   Panel1.hide();
 
-  Image1.setBounds(408, 96, 105, 105);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 408, 96, 105, 105);
 
   setUpLabel(Label3, 16, 252, ansi("Carrega  de Municípios >"));
   Label3.hide();

@@ -1,6 +1,9 @@
 #include "dialogs/fordem.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
+#include "design/placement.hpp"
+#include "kit/application.hpp"
+#include "request/lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -8,10 +11,8 @@ namespace qav94::program {
 
 using text::ansi;
 
-TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM") {
-  setCaption("ORDEM");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"), program_(program) {
+  setUpDialogFrame(*this, "ORDEM");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, ansi("SELECIONE AS VARIÁVEIS DE ORDENAÇÃO :"));
@@ -45,9 +46,60 @@ TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM") 
   for (kit::Label* label : {&Label3, &Label9}) label->setFont(legendFont);
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3, kit::Font{"Times New Roman", 11});
-  Image1.setBounds(537, 250, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 250, 89, 61);
+
+  ListBox1.onDblClick = [this] { Button1Click(); };
+  Button1.onClick = [this] { Button1Click(); };
+  Button3.onClick = [this] { Button3Click(); };
+  Button4.onClick = [this] { Button4Click(); };
+  BitBtn1.onClick = [this] { BitBtn1Click(); };
+  BitBtn2.onClick = [this] { BitBtn2Click(); };
+  BitBtn3.onClick = [this] { Button2Click(); };
 }
+
+void TFORDEM::FormActivate() {
+  ListBox1.clear();
+  ListBox1.setItemIndex(0);
+  placeAsDialog(*this);
+  program_.fundo2.SpeedButton4.setEnabled(true);
+  program_.fundo2.SpeedButton5.setEnabled(true);
+  if (ListBox2.count() == 0) RadioGroup1.setItemIndex(0);
+  const std::vector<std::string>& products = program_.Fprod.ListBox2.items();
+  if (products.empty()) {
+    application().messageBox("Escolha primeiro um produto");
+    return;
+  }
+  const std::vector<std::string>& variables =
+      request::variablesInEffect(program_.FVARIA.ListBox2.items(), program_.FVARIA.ListBox1.items());
+  for (const std::string& variable : variables) {
+    if (!request::isMeasureVariable(variable)) ListBox1.add(variable);
+  }
+  for (std::string& line : request::productVariableLines(variables, products)) ListBox1.add(std::move(line));
+}
+
+void TFORDEM::Button1Click() {
+  // Right after an opening nothing is highlighted: nothing is added.
+  const AddCheck withinLimit = [this](const std::string&) {
+    // The 21st line is accepted, the 22nd refused.
+    if (ListBox2.count() <= 20) return true;
+    application().messageBox(ansi("Execedeu seu limite de variáveis de ordenação"));
+    return false;
+  };
+  picker_.addHighlighted({.duplicateMessage = ansi("Variável já selecionada"), .after = withinLimit});
+}
+
+void TFORDEM::Button3Click() { picker_.removeHighlighted(ansi("Selecione o item para exclusão")); }
+
+void TFORDEM::Button4Click() { ListBox2.clear(); }
+
+void TFORDEM::BitBtn1Click() { Close(); }
+
+void TFORDEM::BitBtn2Click() {
+  program_.FROTEIRO.ListBox5.clear();
+  ListBox2.clear();
+  Close();
+}
+
+void TFORDEM::Button2Click() { application().helpJump("ORDEM"); }
 
 }  // namespace qav94::program

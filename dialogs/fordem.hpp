@@ -2,6 +2,7 @@
 // The ordering dialog: the columns the result is sorted by (ListBox2, at most 21) and the
 // direction (RadioGroup1), chosen from lines rebuilt at each opening (ListBox1).
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/form.hpp"
@@ -37,6 +38,18 @@ class TFORDEM : public kit::Form {
   kit::BitBtn BitBtn2{*this, "BitBtn2"};
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::Image Image1{*this, "Image1"};
+
+  void FormActivate() override;
+  void Button1Click();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void Button2Click();  // "AJUDA"
+
+ private:
+  Program& program_;
+  ListPicker picker_{ListBox1, ListBox2};
 };
 
 }  // namespace qav94::program

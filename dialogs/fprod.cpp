@@ -1,7 +1,15 @@
 #include "dialogs/fprod.hpp"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "dialogs/product_lines.hpp"
-#include "shell/design.hpp"
+#include "kit/application.hpp"
+#include "request/catalogue.hpp"
+#include "request/lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -9,10 +17,8 @@ namespace qav94::program {
 
 using text::ansi;
 
-TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod") {
-  setCaption("Produtos");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod"), program_(program) {
+  setUpDialogFrame(*this, "Produtos");
   setBounds(0, 0, 643, 416);
 
   setUpLabel(Label4, 16, 12, "SELECIONE OS PRODUTOS DESEJADAS: ");
@@ -41,9 +47,94 @@ TFprod::TFprod(Program& program) : kit::Form(program.application(), "Fprod") {
 
   ListBox3.setBounds(298, 300, 233, 50);
   ListBox3.hide();
-  Image1.setBounds(537, 290, 89, 61);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 290, 89, 61);
+
+  Edit1.onChange = [this] { Edit1Change(); };
+  ListBox1.onDblClick = [this] { ListBox1DblClick(); };
+  Button1.onClick = [this] { Button1Click(); };
+  Button3.onClick = [this] { Button3Click(); };
+  Button4.onClick = [this] { Button4Click(); };
+  BitBtn1.onClick = [this] { BitBtn1Click(); };
+  BitBtn2.onClick = [this] { BitBtn2Click(); };
+  BitBtn3.onClick = [this] { BitBtn3Click(); };
+}
+
+void TFprod::FormActivate() {
+  resetSearch();
+  ListBox1.setItemIndex(0);
+  placeAsDialog(*this);
+}
+
+void TFprod::Edit1Change() {
+  const std::string& typed = Edit1.text();
+  if (typed.empty()) {
+    ListBox1.setItemIndex(0);
+    ListBox1.setTopIndex(0);
+    ListBox1.setItemIndex(-1);
+    return;
+  }
+  // The table is upper case; only a to z are raised, so an accented letter typed in lower case
+  // matches nothing.
+  std::string wanted = typed;
+  for (char& c : wanted) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const auto& table = ListBox1.items();
+  const auto match = std::find_if(table.begin(), table.end(),
+                                  [&wanted](const std::string& product) { return product.starts_with(wanted); });
+  if (match != table.end()) ListBox1.setItemIndex(static_cast<int>(match - table.begin()));
+}
+
+void TFprod::Button1Click() {
+  // After an add made through the search box nothing is highlighted: nothing is added.
+  if (!picker_.addHighlighted({.duplicateMessage = ansi("Produto já selecionado")})) return;
+  resetSearch();
+}
+
+void TFprod::ListBox1DblClick() { Button1Click(); }
+
+void TFprod::Button3Click() {
+  const std::optional<std::string> removed = picker_.removeHighlighted(ansi("Selecione o item para exclusão"));
+  if (removed) {
+    // The product's ordering lines go with it; its criteria stay.
+    const std::string code = request::productCode(*removed);
+    kit::ListBox& ordering = program_.FORDEM.ListBox2;
+    for (int i = 0; i < ordering.count();) {
+      if (request::orderingLineProductCode(ordering.item(i)) == code) {
+        ordering.deleteAt(i);
+      } else {
+        ++i;
+      }
+    }
+  }
+  resetSearch();
+}
+
+void TFprod::Button4Click() {
+  resetSearch();
+  ListBox2.clear();
+  program_.FORDEM.ListBox2.clear();
+  ListBox1.setItemIndex(0);
+  program_.FROTEIRO.Edit1.clear();
+  program_.FORDEM.RadioGroup1.setItemIndex(0);
+}
+
+void TFprod::BitBtn1Click() {
+  ListBox3.setItems(request::columnCatalogue(ListBox1.items()));
+  Close();
+}
+
+void TFprod::BitBtn2Click() {
+  program_.FROTEIRO.ListBox4.clear();
+  ListBox2.clear();
+  Close();
+}
+
+void TFprod::BitBtn3Click() { application().helpJump("PRODUTO"); }
+
+void TFprod::resetSearch() {
+  Edit1.clear();
+  Edit1.setFocus();
 }
 
 }  // namespace qav94::program

@@ -2,6 +2,7 @@
 // The products dialog: the crops of a request, chosen from the fixed product table (ListBox1)
 // into ListBox2; ListBox3 (hidden) holds the column catalogue once the dialog is confirmed.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/edit.hpp"
@@ -34,6 +35,23 @@ class TFprod : public kit::Form {
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::ListBox ListBox3{*this, "ListBox3"};  // column catalogue
   kit::Image Image1{*this, "Image1"};
+
+  void FormActivate() override;
+  void Edit1Change();
+  void Button1Click();
+  void ListBox1DblClick();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+
+ private:
+  // Empties the search box and gives it the focus, as after every change of the selection.
+  void resetSearch();
+
+  Program& program_;
+  ListPicker picker_{ListBox1, ListBox2, Placement::AsAvailable};  // the choice in table order
 };
 
 }  // namespace qav94::program

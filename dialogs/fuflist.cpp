@@ -1,14 +1,12 @@
 #include "dialogs/fuflist.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
 #include "shell/program.hpp"
 
 namespace qav94::program {
 
 TFUFLIST::TFUFLIST(Program& program) : kit::Form(program.application(), "FUFLIST") {
-  setCaption("LISTA DE UF");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "LISTA DE UF");
   setBounds(0, 0, 643, 416);
 
   Label3.setBounds(16, 12, 513, 20);
@@ -33,9 +31,7 @@ TFUFLIST::TFUFLIST(Program& program) : kit::Form(program.application(), "FUFLIST
   setUpButton(Button4, 537, 240, 41, 33, ">>");
 
   setUpDialogButtons(BitBtn1, BitBtn2, BitBtn3);
-  Image1.setBounds(537, 300, 89, 77);
-  Image1.setPicture("logo");
-  Image1.setStretch(true);
+  setUpLogo(Image1, 537, 300, 89, 77);
 }
 
 }  // namespace qav94::program

@@ -2,6 +2,7 @@
 // The variables dialog: the identification columns and measures a request returns. Its
 // ListBox1 holds the seven fixed variable lines; ListBox2 the user's choice.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/form.hpp"
@@ -33,6 +34,21 @@ class TFVARIA : public kit::Form {
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::ListBox ListBox4{*this, "ListBox4"};  // work list of the confirm step
   kit::Image Image1{*this, "Image1"};
+
+  void FormActivate() override;
+  void ListBox1Click();
+  void ListBox3Click();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+
+ private:
+  Program& program_;
+  ListPicker picker_{ListBox1, ListBox2};
 };
 
 }  // namespace qav94::program

@@ -9,7 +9,6 @@
 #include "engine/dbf_format.hpp"
 #include "engine/error.hpp"
 #include "engine/field_text.hpp"
-#include "engine/path_text.hpp"
 #include "engine/table_source.hpp"
 #include "engine/text_order.hpp"
 #include "text/encoding.hpp"

@@ -10,8 +10,8 @@
 #include "engine/dbf_format.hpp"
 #include "engine/decimal_number.hpp"
 #include "engine/error.hpp"
-#include "engine/path_text.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::engine {
 namespace {
@@ -72,8 +72,9 @@ DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> f
       lastUpdate_(lastUpdate),
       uncaughtAtStart_(std::uncaught_exceptions()) {
   if (!lastUpdate_.ok() || lastUpdate_.year() < std::chrono::year(1900) || lastUpdate_.year() > std::chrono::year(2155))
-    throw EngineError(text::ansi("Data de atualização fora do que uma tabela dBase guarda: ") + pathText(target_));
-  if (fields_.empty()) throw EngineError(text::ansi("Tabela sem campos: ") + pathText(target_));
+    throw EngineError(text::ansi("Data de atualização fora do que uma tabela dBase guarda: ") +
+                      text::programPathText(target_));
+  if (fields_.empty()) throw EngineError(text::ansi("Tabela sem campos: ") + text::programPathText(target_));
   std::set<std::string> names;
   for (const FieldSpec& field : fields_) {
     checkField(field);
@@ -81,9 +82,9 @@ DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> f
     recordLength_ += field.length;
   }
   if (recordLength_ > std::numeric_limits<std::uint16_t>::max())
-    throw EngineError(text::ansi("Registro longo demais para uma tabela dBase: ") + pathText(target_));
+    throw EngineError(text::ansi("Registro longo demais para uma tabela dBase: ") + text::programPathText(target_));
   out_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw EngineError(text::ansi("Não foi possível criar o arquivo ") + pathText(temporary_));
+  if (!out_) throw EngineError(text::ansi("Não foi possível criar o arquivo ") + text::programPathText(temporary_));
   writeHeader();  // a placeholder until finish() knows the record count
   record_.reserve(recordLength_);
 }
@@ -102,17 +103,17 @@ DbfWriter::~DbfWriter() {
 }
 
 void DbfWriter::addRecord(const std::vector<std::string>& values) {
-  if (finished_) throw EngineError(text::ansi("Tabela já concluída: ") + pathText(target_));
+  if (finished_) throw EngineError(text::ansi("Tabela já concluída: ") + text::programPathText(target_));
   if (values.size() != fields_.size())
     throw EngineError(text::ansi("Registro com ") + std::to_string(values.size()) + text::ansi(" valores para ") +
-                      std::to_string(fields_.size()) + text::ansi(" campos: ") + pathText(target_));
+                      std::to_string(fields_.size()) + text::ansi(" campos: ") + text::programPathText(target_));
   if (recordCount_ == std::numeric_limits<std::uint32_t>::max())
-    throw EngineError(text::ansi("Registros demais para uma tabela dBase: ") + pathText(target_));
+    throw EngineError(text::ansi("Registros demais para uma tabela dBase: ") + text::programPathText(target_));
   record_.assign(1, dbf::kLiveRecord);
   for (std::size_t i = 0; i < fields_.size(); ++i)
     record_ += fields_[i].type == 'N' ? numericValue(fields_[i], values[i]) : characterValue(fields_[i], values[i]);
   out_.write(record_.data(), static_cast<std::streamsize>(record_.size()));
-  if (!out_) throw EngineError(text::ansi("Falha ao gravar ") + pathText(temporary_));
+  if (!out_) throw EngineError(text::ansi("Falha ao gravar ") + text::programPathText(temporary_));
   ++recordCount_;
 }
 
@@ -124,13 +125,13 @@ void DbfWriter::finish() {
   out_.close();
   if (!out_) {
     discard();
-    throw EngineError(text::ansi("Falha ao gravar ") + pathText(temporary_));
+    throw EngineError(text::ansi("Falha ao gravar ") + text::programPathText(temporary_));
   }
   std::error_code error;
   std::filesystem::rename(temporary_, target_, error);
   if (error) {
     discard();
-    throw EngineError(text::ansi("Não foi possível gravar ") + pathText(target_));
+    throw EngineError(text::ansi("Não foi possível gravar ") + text::programPathText(target_));
   }
   finished_ = true;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/error.hpp"
-#include "engine/path_text.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::engine {
 namespace {
@@ -28,7 +28,7 @@ bool isPlainFileName(std::string_view name) {
 std::filesystem::path findTableFile(const std::filesystem::path& directory, std::string_view fileName) {
   if (!isPlainFileName(fileName))
     throw EngineError(text::ansi("Nome de tabela inválido \"") + std::string(fileName) +
-                      text::ansi("\": a tabela deve ser um arquivo do diretório ") + pathText(directory));
+                      text::ansi("\": a tabela deve ser um arquivo do diretório ") + text::programPathText(directory));
   const std::string wanted = text::toUtf8(fileName);
   const std::string wantedLower = lowered(wanted);
   std::error_code error;
@@ -42,9 +42,11 @@ std::filesystem::path findTableFile(const std::filesystem::path& directory, std:
     matches.push_back(it->path());
   }
   if (error)
-    throw EngineError(text::ansi("Diretório ") + pathText(directory) + text::ansi(" não encontrado ou sem permissão de leitura"));
+    throw EngineError(text::ansi("Diretório ") + text::programPathText(directory) +
+                      text::ansi(" não encontrado ou sem permissão de leitura"));
   if (matches.empty())
-    throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") + pathText(directory));
+    throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") +
+                      text::programPathText(directory));
   return *std::min_element(matches.begin(), matches.end());
 }
 

@@ -7,13 +7,13 @@
 #include <cerrno>
 
 #include "engine/error.hpp"
-#include "engine/path_text.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::engine {
 
 FileSource::FileSource(const std::filesystem::path& file)
-    : displayName_(pathText(file)), fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    : displayName_(text::programPathText(file)), fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
   if (fd_ < 0) throw EngineError(text::ansi("Não foi possível abrir a tabela ") + displayName_);
   struct stat status {};
   if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {

@@ -1,8 +1,9 @@
 #pragma once
 // How character values compare. Trailing blanks (and NUL padding) never count, so "AC" equals
-// "AC   " and " " equals an empty field. Order is alphabetical with accents ignored ("MÂNCIO"
-// before "MANOEL"), ties broken by byte order so that only equal texts compare equal. Each side
-// is read through its code page's map to Windows-1252.
+// "AC   " and " " equals an empty field. Otherwise the order is the program's one order of names
+// (text/collation.hpp: accents and case folded, "MÂNCIO" before "MANOEL", ties by bytes), so an
+// ORDER BY agrees with a sorted list box. Each side is read through its code page's map to
+// Windows-1252.
 
 #include <string_view>
 

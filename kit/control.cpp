@@ -40,20 +40,6 @@ Control::Control(Form& owner, std::string name, Control* parent, ControlKind kin
 
 Control::~Control() { owner_.removeControl(*this); }
 
-void Control::setLeft(int left) { assign(left_, left, Change::Geometry); }
-void Control::setTop(int top) { assign(top_, top, Change::Geometry); }
-void Control::setWidth(int width) { assign(width_, width, Change::Geometry); }
-void Control::setHeight(int height) { assign(height_, height, Change::Geometry); }
-
-void Control::setBounds(int left, int top, int width, int height) {
-  if (left_ == left && top_ == top && width_ == width && height_ == height) return;
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  notify(Change::Geometry);
-}
-
 void Control::setAlign(Align align) { assign(align_, align, Change::Geometry); }
 
 void Control::setVisible(bool visible) { assign(visible_, visible, Change::Visibility); }

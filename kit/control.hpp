@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/bounded.hpp"
 #include "kit/color.hpp"
 #include "kit/observers.hpp"
 
@@ -33,7 +34,7 @@ enum class Change {
   Checked
 };
 
-class Control {
+class Control : public Bounded {
  public:
   using Observer = std::function<void(const Control&, Change)>;
 
@@ -51,16 +52,7 @@ class Control {
   // Position in the form's creation order.
   int tabOrder() const { return tabOrder_; }
 
-  // Geometry relative to the parent's client area.
-  int left() const { return left_; }
-  int top() const { return top_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  void setLeft(int left);
-  void setTop(int top);
-  void setWidth(int width);
-  void setHeight(int height);
-  void setBounds(int left, int top, int width, int height);
+  // Geometry (left, top, width, height, setBounds) is relative to the parent's client area.
   Align align() const { return align_; }
   void setAlign(Align align);
 
@@ -119,6 +111,7 @@ class Control {
 
  private:
   friend class Form;
+  void boundsChanged() override { notify(Change::Geometry); }
   enum class StyleSource { Font, Color };
   // This control's effective font or colour changed: tell its observers and its followers.
   void styleChanged(StyleSource source);
@@ -130,7 +123,6 @@ class Control {
   Control* parent_;
   ControlKind kind_;
   int tabOrder_;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   Align align_ = Align::None;
   bool visible_ = true;
   bool enabled_ = true;

@@ -21,33 +21,19 @@ Form::~Form() { app_.forget(*this); }
 
 void Form::setCaption(std::string caption) { assign(caption_, std::move(caption), Change::Text); }
 
-void Form::setLeft(int left) { assign(left_, left, Change::Geometry); }
-void Form::setTop(int top) { assign(top_, top, Change::Geometry); }
-void Form::setWidth(int width) { assign(width_, width, Change::Geometry); }
-void Form::setHeight(int height) { assign(height_, height, Change::Geometry); }
-
-void Form::setBounds(int left, int top, int width, int height) {
-  if (left_ == left && top_ == top && width_ == width && height_ == height) return;
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-  notify(Change::Geometry);
-}
-
 int Form::clientWidth() const {
   const FrameSize frame = frameSize(borderStyle_);
-  return width_ - frame.left - frame.right;
+  return width() - frame.left - frame.right;
 }
 
 int Form::clientHeight() const {
   const FrameSize frame = frameSize(borderStyle_);
-  return height_ - frame.top - frame.bottom;
+  return height() - frame.top - frame.bottom;
 }
 
 void Form::setClientSize(int clientWidth, int clientHeight) {
   const FrameSize frame = frameSize(borderStyle_);
-  setBounds(left_, top_, clientWidth + frame.left + frame.right, clientHeight + frame.top + frame.bottom);
+  setBounds(left(), top(), clientWidth + frame.left + frame.right, clientHeight + frame.top + frame.bottom);
 }
 
 void Form::setBorderStyle(BorderStyle style) { assign(borderStyle_, style, Change::Style); }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/bounded.hpp"
 #include "kit/color.hpp"
 #include "kit/control.hpp"
 #include "kit/observers.hpp"
@@ -30,7 +31,7 @@ struct FrameSize {
 };
 FrameSize frameSize(BorderStyle style);
 
-class Form {
+class Form : public Bounded {
  public:
   // Form observers are told Geometry, Visibility, Style (color, font, cursor, border, state),
   // Text (caption) and Selection (focus).
@@ -57,17 +58,8 @@ class Form {
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
 
-  // Outer window size and position; the placement formulas use these.
-  int left() const { return left_; }
-  int top() const { return top_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  void setLeft(int left);
-  void setTop(int top);
-  void setWidth(int width);
-  void setHeight(int height);
-  void setBounds(int left, int top, int width, int height);
-  // The outer size minus the frame of the border style.
+  // Geometry (left, top, width, height, setBounds) is the outer window's; the placement formulas
+  // use it. The outer size minus the frame of the border style.
   int clientWidth() const;
   int clientHeight() const;
   void setClientSize(int clientWidth, int clientHeight);
@@ -130,6 +122,7 @@ class Form {
   void removeControl(Control& control);
   void focus(Control& control);
   void notify(Change change);
+  void boundsChanged() override { notify(Change::Geometry); }
   void makeVisible();
   Form* modalOpener() const { return modalOpener_; }
 
@@ -144,7 +137,6 @@ class Form {
   Application& app_;
   std::string name_;
   std::string caption_;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   BorderIcons borderIcons_;
   WindowState windowState_ = WindowState::Normal;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "kit/application.hpp"
-#include "kit/collation.hpp"
 #include "kit/error.hpp"
+#include "text/collation.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::kit {
@@ -15,7 +15,7 @@ ListBox::ListBox(Form& owner, std::string name, Control* parent)
 void ListBox::setItems(std::vector<std::string> items) {
   if (sorted_) {
     std::stable_sort(items.begin(), items.end(),
-                     [](const std::string& a, const std::string& b) { return collate(a, b) < 0; });
+                     [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
   }
   const bool highlightChanges = itemIndex_ != -1;
   itemIndex_ = -1;
@@ -36,7 +36,7 @@ int ListBox::insertionPlace(const std::string& line) const {
   // After the lines that sort equal to it, as a new line joins its equals.
   const auto place = std::upper_bound(
       items_.begin(), items_.end(), line,
-      [](const std::string& a, const std::string& b) { return collate(a, b) < 0; });
+      [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
   return static_cast<int>(place - items_.begin());
 }
 

@@ -16,6 +16,8 @@ enum class MessageKind { Plain, Information, Warning, Error };
 
 struct SaveFileRequest {
   std::string title;
+  // The name the dialog starts with; one with a wildcard ("*.TXT") starts with no name.
+  std::string fileName;
   std::string defaultExtension;
   std::string filter;
   std::string initialDirectory;

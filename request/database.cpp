@@ -4,6 +4,6 @@
 
 namespace qav94::request {
 
-std::string currentDirectory() { return kit::programPathText(std::filesystem::current_path()); }
+std::string currentDirectory() { return text::programPathText(std::filesystem::current_path()); }
 
 }  // namespace qav94::request

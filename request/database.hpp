@@ -8,7 +8,7 @@
 
 #include "engine/query.hpp"
 #include "engine/table.hpp"
-#include "kit/host_path.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::request {
 
@@ -21,7 +21,7 @@ template <class Component>
 class InDirectory : public Component {
  public:
   void setDatabaseName(std::string directory) {
-    Component::setDatabaseName(kit::hostPath(directory));
+    Component::setDatabaseName(text::hostPath(directory));
     databaseName_ = std::move(directory);
   }
   const std::string& databaseName() const { return databaseName_; }

@@ -37,6 +37,21 @@ std::string productVariableLine(std::string_view measureLine, std::string_view p
   return limitLine(std::move(line));
 }
 
+std::string orderingLineProductCode(std::string_view orderingLine) {
+  return std::string(columns(orderingLine, 54, 3));
+}
+
+std::vector<std::string> productVariableLines(const std::vector<std::string>& variables,
+                                              const std::vector<std::string>& products) {
+  std::vector<std::string> lines;
+  for (const std::string& product : products) {
+    for (const std::string& variable : variables) {
+      if (isMeasureVariable(variable)) lines.push_back(productVariableLine(variable, product));
+    }
+  }
+  return lines;
+}
+
 const std::vector<std::string>& variablesInEffect(const std::vector<std::string>& chosen,
                                                   const std::vector<std::string>& available) {
   return chosen.empty() ? available : chosen;
@@ -50,12 +65,10 @@ ColumnLists buildColumnLists(const std::vector<std::string>& variables,
     lists.names.push_back(columnName(variable));
     lists.headings.push_back(columnName(variable));
   }
-  for (const std::string& product : products) {
-    for (const std::string& variable : variables) {
-      if (!isMeasureVariable(variable)) continue;
-      lists.names.push_back(std::string(columns(variable, 52, 2)) + productCode(product));
-      lists.headings.push_back(productVariableLine(variable, product));
-    }
+  // A measure column's heading names it from column 52 (tag and code).
+  for (std::string& heading : productVariableLines(variables, products)) {
+    lists.names.push_back(columnName(heading));
+    lists.headings.push_back(std::move(heading));
   }
   return lists;
 }

@@ -32,6 +32,15 @@ std::string productCode(std::string_view productLine);
 // whose name stands from column 52.
 std::string productVariableLine(std::string_view measureLine, std::string_view productLine);
 
+// The product code of an ordering line (columns 54-56): a product-variable line's code; an
+// identification line's letters there are never digits.
+std::string orderingLineProductCode(std::string_view orderingLine);
+
+// One product-variable line for each product (outer order) and each measure among the variables
+// (inner order): the measure candidates of the criteria and ordering dialogs.
+std::vector<std::string> productVariableLines(const std::vector<std::string>& variables,
+                                              const std::vector<std::string>& products);
+
 // The variables a request uses: the confirmed choice, or all of the available lines.
 const std::vector<std::string>& variablesInEffect(const std::vector<std::string>& chosen,
                                                   const std::vector<std::string>& available);

@@ -1,7 +1,7 @@
 #include "result/fgrafico.hpp"
 
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "shell/program.hpp"
 #include "shell/publisher.hpp"
 #include "text/encoding.hpp"
@@ -42,9 +42,7 @@ kit::ChartSettings chartDesign() {
 }  // namespace
 
 Tfgrafico::Tfgrafico(Program& program) : kit::Form(program.application(), "fgrafico") {
-  setCaption(text::ansi("GRÁFICO"));
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, text::ansi("GRÁFICO"));
   setBounds(0, 0, 643, 416);
   setFont({"System", 13, true});
 

@@ -2,11 +2,10 @@
 
 #include <array>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "request/catalogue.hpp"
-#include "result/cell_number.hpp"
 #include "result/column_headings.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -25,9 +24,7 @@ constexpr std::uint8_t kMeasureWidth = 15;
 }  // namespace
 
 TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "FRESULTADO"), program_(program) {
-  setCaption("RESULTADO");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "RESULTADO");
   setBounds(0, 0, 643, 416);
   setFont({"System", 13});
 
@@ -70,6 +67,7 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   BitBtn3.setGlyph("print");
   setUpBitBtn(BitBtn4, 537, 352, kit::BitBtnKind::Custom, "GRAVAR");
   BitBtn4.setGlyph("save");
+  BitBtn4.onClick = [this] { BitBtn4Click(); };
   for (kit::BitBtn* button : {&BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4}) button->setFont(buttonFont);
 
   const kit::Font statusFont{"System", 13, true, kit::Color::navy};
@@ -139,51 +137,5 @@ void TFRESULTADO::BitBtn1Click() {
 }
 
 void TFRESULTADO::BitBtn2Click() { application().helpJump("RESULTADO"); }
-
-// Charts the selected range: a series per column, a point per row.
-void TFRESULTADO::BitBtn5Click() {
-  const kit::Selection range = StringGrid1.selection();
-  if (range.right == range.left && range.bottom == range.top) {
-    application().informationBox(ansi("Selecione primeiro um intervalo numérico"));
-    return;
-  }
-  if (range.right - range.left >= 10) {
-    application().informationBox(ansi("O número de variáveis selecionadas ultrapassou ao limite de 10"));
-    return;
-  }
-  kit::TChartControl& chart = program_.fgrafico.ChartControl1;
-  const auto series = static_cast<std::uint32_t>(range.right - range.left + 1);
-  const auto points = static_cast<std::uint32_t>(range.bottom - range.top + 1);
-  chart.set(kit::kChartOpenValues, 1, static_cast<std::int32_t>(series + 65536u * points));
-  double largest = 0;
-  for (int c = range.left; c <= range.right; ++c) {
-    chart.setThisSerie(c - range.left);
-    for (int r = range.top; r <= range.bottom; ++r) {
-      const std::string& text = StringGrid1.cell(c, r);
-      const std::optional<double> value = cellNumber(text);
-      if (!value) {
-        // The chart keeps what it showed; the grid counts from its top-left cell.
-        chart.discardValues();
-        application().warningBox(ansi("A célula da linha ") + std::to_string(r + 1) + ", coluna " +
-                                 std::to_string(c + 1) + ansi(" não contém um número: \"") + text +
-                                 ansi("\". O gráfico não foi alterado."));
-        return;
-      }
-      chart.set(kit::kChartValue, r - range.top, static_cast<float>(*value));
-      if (*value > largest) largest = *value;
-    }
-  }
-  chart.set(kit::kChartScale, kit::kChartScaleTop, static_cast<float>(largest + 10));
-  chart.set(kit::kChartCloseValues, 1, 0);
-  for (int r = range.top; r <= range.bottom; ++r) {
-    chart.set(kit::kChartPointNumber, r - range.top, std::to_string(r - range.top + 1));
-    chart.set(kit::kChartPointName, r - range.top, StringGrid1.cell(2, r));
-  }
-  chart.set(kit::kChartScale, kit::kChartScaleStep, static_cast<float>(largest / 10));
-  for (int c = range.left; c <= range.right; ++c) chart.set(kit::kChartSeriesText, c - range.left, StringGrid1.cell(c, 0));
-  chart.setpType(chart.pType() | 0x1000);
-  chart.setLeftGap(80);
-  program_.fgrafico.Show();
-}
 
 }  // namespace qav94::program

@@ -49,6 +49,7 @@ class TFRESULTADO : public kit::Form {
   void FormDeactivate() override;
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // AJUDA
+  void BitBtn4Click();  // GRAVAR
   void BitBtn5Click();  // GRÁFICO
 
  private:
@@ -56,6 +57,8 @@ class TFRESULTADO : public kit::Form {
   void hideSaveStatus();
   // Rows 0 and 1 and the width of every column the heading list describes.
   void writeHeadingRows();
+  // The data file base + ".TXT" and the layout file base + ".LAY", from Query1; FileError.
+  void writeSavedFiles(const std::string& base);
 
   Program& program_;
 };

@@ -1,7 +1,7 @@
 #include "shell/form1.hpp"
 
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "shell/presentation_pages.hpp"
 #include "shell/program.hpp"
 

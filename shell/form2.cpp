@@ -1,6 +1,6 @@
 #include "shell/form2.hpp"
 
-#include "shell/placement.hpp"
+#include "design/placement.hpp"
 #include "shell/program.hpp"
 
 namespace qav94::program {

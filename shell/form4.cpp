@@ -1,6 +1,6 @@
 #include "shell/form4.hpp"
 
-#include "shell/placement.hpp"
+#include "design/placement.hpp"
 #include "shell/program.hpp"
 #include "shell/publisher.hpp"
 #include "text/encoding.hpp"

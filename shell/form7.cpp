@@ -1,6 +1,6 @@
 #include "shell/form7.hpp"
 
-#include "shell/design.hpp"
+#include "design/design.hpp"
 #include "shell/program.hpp"
 #include "shell/publisher.hpp"
 

@@ -1,8 +1,8 @@
 #include "shell/froteiro.hpp"
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "kit/application.hpp"
-#include "shell/design.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -11,9 +11,7 @@ namespace qav94::program {
 using text::ansi;
 
 TFROTEIRO::TFROTEIRO(Program& program) : kit::Form(program.application(), "FROTEIRO"), program_(program) {
-  setCaption("ROTEIRO");
-  setBorderStyle(kit::BorderStyle::Dialog);
-  setBorderIcons({true, false, false});
+  setUpDialogFrame(*this, "ROTEIRO");
   setBounds(0, 0, 648, 488);
 
   Label4.setBounds(16, 10, 400, 20);

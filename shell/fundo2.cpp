@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "design/placement.hpp"
 #include "kit/application.hpp"
-#include "shell/placement.hpp"
 #include "shell/program.hpp"
 #include "shell/summary_lists.hpp"
 #include "shell/system_figures_text.hpp"

@@ -15,6 +15,7 @@
 #include "dialogs/fuflist.hpp"
 #include "dialogs/fvaria.hpp"
 #include "kit/application.hpp"
+#include "request/catalogue.hpp"
 #include "result/fgrafico.hpp"
 #include "result/fresultado.hpp"
 #include "shell/form1.hpp"
@@ -27,8 +28,8 @@
 
 namespace qav94::program {
 
-// Entries of the result-column map and of the saved column widths, one per catalogue name.
-inline constexpr std::size_t kCatalogueSize = 251;
+// Entries of the result-column map and of the saved column widths: one per catalogue name.
+using request::kCatalogueSize;
 
 class Program {
  public:

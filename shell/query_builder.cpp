@@ -146,7 +146,9 @@ void runQuery(Program& p) {
   toolbar.Panel1.show();
   restoreCursors(p);
   gauge.addProgress(10);
-  p.IndiceCatalogo = request::catalogueIndexes(summary.ListBox6.items(), p.Fprod.ListBox3.items());
+  // Against the fixed catalogue, not the products dialog's copy of it: before that dialog is first
+  // confirmed its copy is empty, and saving and printing would find no column at all.
+  p.IndiceCatalogo = request::catalogueIndexes(summary.ListBox6.items(), request::columnCatalogue(p.Fprod.ListBox1.items()));
   gauge.addProgress(10);
   gauge.hide();
   result.Label5.setCaption(std::to_string(records) + "  ITENS SELECIONADOS");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <random>
 
-#include "kit/collation.hpp"
 #include "kit/error.hpp"
 #include "kit/scripted_platform.hpp"
 #include "test_form.hpp"
@@ -82,30 +81,6 @@ TEST_F(ListBoxTest, SortedInsertReproducesTheProductTableFromAnyOrder) {
     for (const std::string& line : order) list.add(line);
     EXPECT_EQ(list.items(), table);
   }
-}
-
-TEST_F(ListBoxTest, CollationFoldsAccentsAndCaseAndBreaksTiesByBytes) {
-  struct Case {
-    const char* before;
-    const char* after;
-  };
-  const Case cases[] = {
-      {"MAMÃO(2)", "MAMONA(BAGAÇO)(1)"},  // Ã sorts as A, before O
-      {"PÊRA(2)", "PIMENTA DO REINO(2)"},
-      {"MAÇÃ(2)", "MALVA(FIBRA)(1)"},      // Ç sorts as C
-      {"abacate", "ABACAXI"},               // case ignored
-      {"ACRE", "acre"},                     // equal when folded: plain bytes decide
-      {"MAMAO", "MAMÃO"},
-      {"CHÁ", "COCO"},
-      {"AB", "ABC"},                        // a prefix first
-  };
-  for (const Case& c : cases) {
-    const std::string before = ansi(c.before);
-    const std::string after = ansi(c.after);
-    EXPECT_LT(collate(before, after), 0) << c.before << " < " << c.after;
-    EXPECT_GT(collate(after, before), 0) << c.after << " > " << c.before;
-  }
-  EXPECT_EQ(collate(ansi("SÃO"), ansi("SÃO")), 0);
 }
 
 TEST_F(ListBoxTest, AddReturnsTheSortedPlaceAndUnsortedListsAppend) {

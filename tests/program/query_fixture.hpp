@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dbf_file.hpp"
 #include "tests/support/table_files.hpp"
 #include "program_fixture.hpp"
 #include "request/catalogue.hpp"
@@ -18,6 +19,20 @@
 namespace qav94::program::test {
 
 inline const std::string kAcreStateLine = "ACRE                                 120000 012";
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The named fields of every record of a table, read through the dBase reader.
+inline Rows tableRows(const std::filesystem::path& file, const std::vector<std::string>& columns) {
+  const engine::DbfFile table = engine::DbfFile::open(file);
+  Rows rows;
+  for (std::size_t record = 0; record < table.recordCount(); ++record) {
+    std::vector<std::string> row;
+    for (const std::string& column : columns) row.push_back(table.fieldText(record, table.findField(column).value()));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
 
 // Variable lines by their place in FVARIA.ListBox1.
 enum Variable : int { kUf = 0, kCode = 1, kName = 2, kPlanted = 3, kHarvested = 4, kQuantity = 5, kPrice = 6 };
@@ -84,6 +99,13 @@ class QueryTest : public ProgramTest {
 
   const std::vector<std::string>& sqlLines() { return program.FRESULTADO.Query1.sql(); }
   const kit::StringGrid& grid() const { return program.FRESULTADO.StringGrid1; }
+
+  // The grid's records, rows 2 onward.
+  Rows gridRecords() const {
+    Rows rows;
+    for (int row = 2; row < grid().rowCount(); ++row) rows.push_back(gridRow(row));
+    return rows;
+  }
 
   // The cells of row r of the grid.
   std::vector<std::string> gridRow(int row) const {

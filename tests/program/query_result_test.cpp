@@ -4,41 +4,18 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/dbf_file.hpp"
 #include "engine/survey_layout.hpp"
 #include "query_fixture.hpp"
 
 namespace qav94::program::test {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-// The named fields of every record of a table, read through the dBase reader.
-Rows tableRows(const std::filesystem::path& file, const std::vector<std::string>& columns) {
-  const engine::DbfFile table = engine::DbfFile::open(file);
-  Rows rows;
-  for (std::size_t record = 0; record < table.recordCount(); ++record) {
-    std::vector<std::string> row;
-    for (const std::string& column : columns) row.push_back(table.fieldText(record, table.findField(column).value()));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
 std::uint8_t catalogueIndex(const std::string& name) {
   const std::vector<std::string> names = engine::survey::columnNames();
   return static_cast<std::uint8_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
-class QueryResultTest : public QueryTest {
- protected:
-  // The grid's records, rows 2 onward.
-  Rows gridRecords() const {
-    Rows rows;
-    for (int row = 2; row < grid().rowCount(); ++row) rows.push_back(gridRow(row));
-    return rows;
-  }
-};
+using QueryResultTest = QueryTest;
 
 TEST_F(QueryResultTest, TheAcreRequestFillsEveryCellInTheOrderAsked) {
   writeAcreTables();
@@ -220,13 +197,24 @@ TEST_F(QueryResultTest, IndiceCatalogoDescribesTheLastResult) {
   for (std::size_t j = 4; j < program.IndiceCatalogo.size(); ++j) EXPECT_EQ(program.IndiceCatalogo[j], 99) << j;
 }
 
-TEST_F(QueryResultTest, WithoutACatalogueEveryEntryStays99) {
+// The products dialog never confirmed (its catalogue copy empty): the columns are mapped all the
+// same, the widened SELECT * too, so saving and printing find them.
+TEST_F(QueryResultTest, TheColumnsAreMappedWithoutAConfirmedProductsDialog) {
   writeAcreTables();
   chooseAcreTotal();
   chooseProducts({"504"});
   runQuery();
   ASSERT_TRUE(resultShown());
-  for (const std::uint8_t entry : program.IndiceCatalogo) EXPECT_EQ(entry, 99);
+  ASSERT_EQ(program.Fprod.ListBox3.count(), 0);
+  const std::vector<std::uint8_t> map(program.IndiceCatalogo.begin(), program.IndiceCatalogo.begin() + 8);
+  EXPECT_EQ(map, (std::vector<std::uint8_t>{0, 1, 2, catalogueIndex("AP504"), catalogueIndex("AC504"),
+                                            catalogueIndex("QT504"), catalogueIndex("PR504"), 99}));
+
+  chooseVariables({kUf, kCode, kName, kPlanted, kHarvested, kQuantity, kPrice});
+  program.Fprod.ListBox2.setItems(program.Fprod.ListBox1.items());
+  runQuery();
+  ASSERT_EQ(program.FROTEIRO.ListBox6.count(), 251);
+  for (std::size_t j = 0; j < program.IndiceCatalogo.size(); ++j) EXPECT_EQ(program.IndiceCatalogo[j], j) << j;
 }
 
 // The screen at each advance of the gauge, seen through the gauge's own change notices.

@@ -54,7 +54,7 @@ TEST_F(DatabaseTest, TheCurrentDirectoryIsProgramText) {
   std::filesystem::current_path(directory);
   const std::string current = currentDirectory();
   std::filesystem::current_path(before);
-  EXPECT_EQ(kit::hostPath(current), std::filesystem::canonical(directory));
+  EXPECT_EQ(text::hostPath(current), std::filesystem::canonical(directory));
   EXPECT_TRUE(current.ends_with(text::ansi("Produção"))) << current;  // one byte a letter, no final separator
 }
 

@@ -7,9 +7,18 @@
 
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
+#include "kit/form.hpp"
+#include "kit/image.hpp"
 #include "kit/label.hpp"
 
 namespace qav94::program {
+
+// The frame of the program's dialog windows: caption, fixed dialog border, only the system menu.
+// The size stays with each form, since some give it as the client area.
+void setUpDialogFrame(kit::Form& form, std::string caption);
+
+// The program's logo, stretched over the image's bounds: the dialogs' decoration.
+void setUpLogo(kit::Image& image, int left, int top, int width, int height);
 
 // A one-line label that sizes itself to its caption.
 void setUpLabel(kit::Label& label, int left, int top, std::string caption);

@@ -1,4 +1,4 @@
-#include "shell/design.hpp"
+#include "design/design.hpp"
 
 #include <utility>
 
@@ -12,6 +12,18 @@ constexpr int kBitBtnWidth = 89;
 constexpr int kBitBtnHeight = 33;
 constexpr int kDialogButtonsLeft = 537;
 }  // namespace
+
+void setUpDialogFrame(kit::Form& form, std::string caption) {
+  form.setCaption(std::move(caption));
+  form.setBorderStyle(kit::BorderStyle::Dialog);
+  form.setBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
+}
+
+void setUpLogo(kit::Image& image, int left, int top, int width, int height) {
+  image.setBounds(left, top, width, height);
+  image.setPicture("logo");
+  image.setStretch(true);
+}
 
 void setUpLabel(kit::Label& label, int left, int top, std::string caption) {
   label.setBounds(left, top, static_cast<int>(caption.size()) * kCharacterWidth, kLabelHeight);

@@ -1,4 +1,4 @@
-#include "shell/placement.hpp"
+#include "design/placement.hpp"
 
 #include "kit/application.hpp"
 

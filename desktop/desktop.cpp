@@ -1,0 +1,16 @@
+#include "desktop/desktop.hpp"
+
+#include "desktop/desktop_platform.hpp"
+
+#include <QApplication>
+
+namespace qav94::desktop {
+
+Desktop::Desktop(int& argc, char** argv)
+    : qtApplication_(std::make_unique<QApplication>(argc, argv)), platform_(std::make_unique<DesktopPlatform>()) {}
+
+Desktop::~Desktop() = default;
+
+kit::Platform& Desktop::platform() { return *platform_; }
+
+}  // namespace qav94::desktop

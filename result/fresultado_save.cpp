@@ -1,0 +1,126 @@
+// TFRESULTADO::BitBtn4Click, "GRAVAR": the result saved as a data file and a layout file.
+
+#include <cctype>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "kit/application.hpp"
+#include "kit/host_path.hpp"
+#include "result/fresultado.hpp"
+#include "result/replacing_file.hpp"
+#include "result/saved_files.hpp"
+#include "shell/program.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::program {
+
+using text::ansi;
+
+namespace {
+// The data file goes out in pieces of about this size: few writes, a buffer that stays small.
+constexpr std::size_t kWriteChunk = 1 << 20;
+
+// Where the extension of a chosen name starts (its "."): the first "." of the file name itself,
+// so a "." in a directory name changes nothing.
+std::size_t extensionDot(const std::string& chosen) {
+  const std::size_t separator = chosen.rfind('\\');
+  return chosen.find('.', separator == std::string::npos ? 0 : separator + 1);
+}
+
+bool isTxtExtension(const std::string& chosen, std::size_t dot) {
+  std::string extension = chosen.substr(dot + 1, 3);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension == "TXT";
+}
+}  // namespace
+
+void TFRESULTADO::BitBtn4Click() {
+  Label2.hide();
+  kit::SaveFileRequest request;
+  request.fileName = "*.TXT";
+  request.filter = "All files (*.txt)|*.TXT";
+  request.defaultExtension = "TXT";
+  const std::optional<std::string> chosen = application().platform().askSaveFileName(request);
+  if (!chosen) return;
+  Edit1.setText(*chosen);
+  const std::size_t dot = extensionDot(*chosen);
+  if (dot != std::string::npos && !isTxtExtension(*chosen, dot)) {
+    application().messageBox(ansi("O sistema só grava dados com extenção TXT"));
+  }
+  Label3.setCaption("Gravando o arquivo:  " + *chosen);
+  Label3.show();
+  Edit1.hide();
+  Gauge1.show();
+  const std::string base = chosen->substr(0, dot);
+  if (Edit1.text().empty()) {
+    application().messageBox("Digite o nome do arquivo");
+  } else {
+    try {
+      writeSavedFiles(base);
+      Panel1.setCaption("Arquivo:  " + base + ".TXT Gravado");
+      Panel2.setCaption("Arquivo:  " + base + ".LAY Gravado");
+      Gauge1.hide();
+      Panel1.show();
+      Panel2.show();
+      Label3.setCaption(ansi("Gravação concluida"));
+    } catch (const FileError& error) {
+      // Nothing was written over: the window goes back to how it was and says why.
+      Gauge1.hide();
+      Gauge1.setProgress(0);
+      Label3.hide();
+      application().platform().showMessage(kit::MessageKind::Error, application().title(), error.what());
+    }
+  }
+  // The dialog may have moved the current directory, where the next query looks for the tables.
+  std::error_code failed;
+  std::filesystem::current_path(kit::hostPath(program_.DirInicial), failed);
+  if (failed) application().warningBox(ansi("Diretório não encontrado"));
+}
+
+void TFRESULTADO::writeSavedFiles(const std::string& base) {
+  const std::string dataName = base + ".TXT";
+  const std::string layoutName = base + ".LAY";
+  // Every column of the result: below its column count a 99 is AP309, a real column.
+  const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
+  const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
+  std::vector<request::ColumnKind> kinds;
+  std::vector<LayoutField> fields;
+  for (std::size_t j = 0; j < entries.size(); ++j) {
+    kinds.push_back(request::columnKind(entries[j]));
+    const int row = static_cast<int>(j);
+    fields.push_back({row < headings.count() ? headings.item(row) : std::string(), program_.TamanhoCatalogo[entries[j]]});
+  }
+
+  ReplacingFile data(kit::hostPath(dataName), dataName);
+  Query1.first();
+  const int records = static_cast<int>(Query1.recordCount());
+  Gauge1.setMaxValue(records);
+  std::string chunk;
+  chunk.reserve(kWriteChunk + (kWriteChunk >> 2));
+  while (!Query1.eof()) {
+    for (std::size_t j = 0; j < kinds.size(); ++j) {
+      const std::size_t fieldStart = chunk.size();
+      Query1.appendFieldText(j, chunk);
+      completeDataField(chunk, fieldStart, kinds[j], static_cast<std::size_t>(fields[j].width));
+    }
+    Gauge1.setProgress((Gauge1.progress() + 1) % records);
+    Query1.next();
+    chunk += kLineEnd;
+    if (chunk.size() >= kWriteChunk) {
+      data.write(chunk);
+      chunk.clear();
+    }
+  }
+  data.write(chunk);
+  data.finish();
+
+  ReplacingFile layout(kit::hostPath(layoutName), layoutName);
+  layout.write(layoutFileText(fields));
+  layout.finish();
+  // Both complete before either replaces a file: a failure above leaves both old files.
+  data.commit();
+  layout.commit();
+}
+
+}  // namespace qav94::program

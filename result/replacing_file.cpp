@@ -1,0 +1,105 @@
+#include "result/replacing_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "text/encoding.hpp"
+
+namespace qav94::program {
+
+namespace {
+
+struct Cause {
+  int error;
+  std::string_view text;  // UTF-8
+};
+
+constexpr std::array<Cause, 12> kCauses{{
+    {EACCES, "permissão negada"},
+    {EPERM, "permissão negada"},
+    {EROFS, "o sistema de arquivos só permite leitura"},
+    {ENOSPC, "não há espaço livre no disco"},
+    {EDQUOT, "a cota de disco foi excedida"},
+    {EFBIG, "o arquivo excede o tamanho permitido"},
+    {ENOENT, "o diretório não existe"},
+    {ENOTDIR, "o caminho não é um diretório"},
+    {EISDIR, "já existe um diretório com esse nome"},
+    {ENAMETOOLONG, "o nome é longo demais"},
+    {EIO, "erro de entrada/saída no disco"},
+    {EMFILE, "arquivos abertos demais"},
+}};
+
+// Mode of a newly created file: what the user's umask leaves of rw for everyone.
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string errorCause(int error) {
+  for (const Cause& cause : kCauses) {
+    if (cause.error == error) return text::ansi(cause.text);
+  }
+  return text::ansi("erro do sistema ") + std::to_string(error) + " (" + text::fromUtf8(std::strerror(error)) + ")";
+}
+
+ReplacingFile::ReplacingFile(std::filesystem::path target, std::string shownName)
+    : target_(std::move(target)), shownName_(std::move(shownName)) {
+  mode_t mode = newFileMode();
+  struct stat existing {};
+  if (::stat(target_.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) fail(EISDIR);
+    // A file marked read-only is kept, even for a user the system would let write it.
+    if ((existing.st_mode & 0222) == 0) fail(EACCES);
+    if (::access(target_.c_str(), W_OK) != 0) fail(errno);
+    mode = existing.st_mode & 07777;
+  }
+  std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+  descriptor_ = ::mkstemp(pattern.data());
+  if (descriptor_ < 0) fail(errno);
+  temporary_ = pattern;
+  if (::fchmod(descriptor_, mode) != 0) fail(errno);
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void ReplacingFile::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      fail(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void ReplacingFile::finish() {
+  // On disk before it takes the old file's place, so a crash cannot leave an empty file there.
+  if (::fsync(descriptor_) != 0) fail(errno);
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (::close(descriptor) != 0) fail(errno);
+}
+
+void ReplacingFile::commit() {
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
+  committed_ = true;
+}
+
+void ReplacingFile::fail(int error) const {
+  throw FileError(text::ansi("Não foi possível gravar o arquivo ") + shownName_ + ": " + errorCause(error) + ".");
+}
+
+}  // namespace qav94::program

@@ -1,0 +1,46 @@
+#pragma once
+// A file written beside its target under a temporary name and put in the target's place only
+// once it is complete, so a failed save leaves neither a partial file nor a damaged old one.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qav94::program {
+
+// A file that could not be written; the text (Windows-1252) names the file and the cause.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ReplacingFile {
+ public:
+  // target: where the file goes; shownName: how the messages name it (program text).
+  // Creates the temporary file; a target that is read-only or a directory is refused here.
+  ReplacingFile(std::filesystem::path target, std::string shownName);
+  ~ReplacingFile();  // removes the temporary file unless it was committed
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  void write(std::string_view bytes);
+  // Flushes and closes the temporary file; every write error shows by now.
+  void finish();
+  // Renames the finished file over the target.
+  void commit();
+
+ private:
+  [[noreturn]] void fail(int error) const;
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::string shownName_;
+  int descriptor_ = -1;
+  bool committed_ = false;
+};
+
+// The cause of a system error in the user's language.
+std::string errorCause(int error);
+
+}  // namespace qav94::program

@@ -1,0 +1,169 @@
+// A save that cannot be written: no partial file, the old files as they were, the cause told,
+// the window back as before and the start directory current again.
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "save_fixture.hpp"
+
+namespace qav94::program::test {
+namespace {
+
+using qav94::testing::readFile;
+using qav94::testing::writeFile;
+
+// A small tmpfs mounted over a folder for the length of a test (needs the right to mount).
+class Mount {
+ public:
+  Mount(const std::filesystem::path& folder, unsigned long flags, const char* options) : folder_(folder) {
+    std::filesystem::create_directories(folder);
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", flags, options) == 0;
+  }
+  ~Mount() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::filesystem::path folder_;
+  bool mounted_ = false;
+};
+
+class SaveErrorsTest : public SaveTest {
+ protected:
+  void SetUp() override {
+    SaveTest::SetUp();
+    writeAcreTables();
+    chooseAcreMunicipalities();
+    chooseProducts({"504", "621"});
+  }
+
+  // Old files of the chosen name, to be kept.
+  void writeOldFiles(const std::filesystem::path& folder) {
+    writeFile(folder / "dados.TXT", "old data\r\n");
+    writeFile(folder / "dados.LAY", "old layout");
+  }
+
+  // Saves as folder\dados.TXT inside the window, then checks what a failed save leaves on
+  // screen; before and after run around the press of "GRAVAR".
+  void saveFailing(const std::filesystem::path& folder, const std::function<void()>& before = {},
+                   const std::function<void()>& after = {}) {
+    std::filesystem::current_path(tables.path());
+    runQuery([&](kit::Form&) {
+      TFRESULTADO& result = program.FRESULTADO;
+      platform.queueSaveFileName(dialogPath(folder / "dados.TXT"));
+      if (before) before();
+      result.BitBtn4.click();
+      if (after) after();
+      EXPECT_FALSE(result.Gauge1.visible());
+      EXPECT_FALSE(result.Label3.visible());
+      EXPECT_FALSE(result.Panel1.visible());
+      EXPECT_FALSE(result.Panel2.visible());
+      EXPECT_EQ(result.Gauge1.progress(), 0);
+      EXPECT_EQ(std::filesystem::current_path(), kit::hostPath(startDirectory()));
+      // The window goes on: the next save, elsewhere, is written.
+      platform.queueSaveFileName(dialogPath(out / "depois.TXT"));
+      result.BitBtn4.click();
+      EXPECT_EQ(result.Label3.caption(), line("Gravação concluida"));
+      result.BitBtn1.click();
+    });
+  }
+
+  // The one error box, naming the file and the cause.
+  void expectError(const std::filesystem::path& file, std::string_view cause) {
+    std::vector<std::string> errors;
+    for (const auto& message : platform.messages()) {
+      if (message.kind == kit::MessageKind::Error) errors.push_back(message.text);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") + dialogPath(file) + ": " +
+                                                line(cause) + "."}));
+  }
+
+  void expectOldFiles(const std::filesystem::path& folder) {
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"dados.LAY", "dados.TXT"}));
+    EXPECT_EQ(readFile(folder / "dados.TXT"), "old data\r\n");
+    EXPECT_EQ(readFile(folder / "dados.LAY"), "old layout");
+  }
+};
+
+TEST_F(SaveErrorsTest, AMissingFolderIsReported) {
+  saveFailing(out / "nada");
+  expectError(out / "nada" / "dados.TXT", "o diretório não existe");
+  EXPECT_FALSE(std::filesystem::exists(out / "nada"));
+}
+
+// Read-only files are kept, whoever runs the program; either refused file keeps both.
+TEST_F(SaveErrorsTest, AReadOnlyOldFileKeepsBothOldFiles) {
+  for (const std::string refused : {"dados.TXT", "dados.LAY"}) {
+    SCOPED_TRACE(refused);
+    platform.clearRecords();
+    const std::filesystem::path folder = out / ("ro-" + refused);
+    std::filesystem::create_directory(folder);
+    writeOldFiles(folder);
+    std::filesystem::permissions(folder / refused, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    saveFailing(folder);
+    expectError(folder / refused, "permissão negada");
+    expectOldFiles(folder);
+  }
+}
+
+TEST_F(SaveErrorsTest, AFolderThatCannotBeWrittenIsReported) {
+  const std::filesystem::path folder = out / "ro";
+  std::filesystem::create_directory(folder);
+  writeOldFiles(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::string cause = "permissão negada";
+  std::optional<Mount> readOnly;
+  if (::access(folder.c_str(), W_OK) == 0) {
+    // A user that writes anywhere: a read-only file system in its place.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder);
+    readOnly.emplace(folder, 0, "size=64k");
+    if (!readOnly->mounted()) GTEST_SKIP() << "this user writes into read-only folders and cannot mount";
+    writeOldFiles(folder);
+    ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    cause = "o sistema de arquivos só permite leitura";
+  }
+  saveFailing(folder);
+  expectError(folder / "dados.TXT", cause);
+  expectOldFiles(folder);
+  if (!readOnly) std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+// A write that fails midway, as on a full disk: the file-size limit stops it in every run.
+TEST_F(SaveErrorsTest, AWriteThatFailsMidwayLeavesNoPartialFile) {
+  const std::filesystem::path folder = out / "limit";
+  std::filesystem::create_directory(folder);
+  writeOldFiles(folder);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+  saveFailing(
+      folder,
+      [&] {
+        rlimit small = old;
+        small.rlim_cur = 2048;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+      },
+      [&] { ::setrlimit(RLIMIT_FSIZE, &old); });
+  ::signal(SIGXFSZ, previousSignal);
+  expectError(folder / "dados.TXT", "o arquivo excede o tamanho permitido");
+  expectOldFiles(folder);
+}
+
+TEST_F(SaveErrorsTest, AFullFileSystemLeavesNoPartialFile) {
+  const std::filesystem::path folder = out / "full";
+  const Mount small(folder, 0, "size=32k");
+  if (!small.mounted()) GTEST_SKIP() << "cannot mount a small file system here";
+  writeOldFiles(folder);
+  program.Fprod.ListBox2.setItems(program.Fprod.ListBox1.items());  // a data file far beyond 32 KiB
+  saveFailing(folder);
+  expectError(folder / "dados.TXT", "não há espaço livre no disco");
+  expectOldFiles(folder);
+}
+
+}  // namespace
+}  // namespace qav94::program::test

@@ -1,0 +1,24 @@
+#pragma once
+// The one order of names in the program, sorted list boxes and ORDER BY alike: Windows-1252
+// text compared character by character with accents and case folded (Ã, Á, Â, À, Ä, a -> A;
+// Ç -> C; Æ -> A, Œ -> O, Ð -> D, ß -> S), a prefix first, ties broken by the plain bytes so that
+// only equal texts compare equal. "MAMÃO(2)" sorts before "MAMONA(BAGAÇO)(1)".
+
+#include <array>
+#include <string_view>
+
+namespace qav94::text {
+
+// A byte to a byte: a code page's map to Windows-1252, or the order's keys.
+using ByteMap = std::array<unsigned char, 256>;
+
+// The byte each Windows-1252 byte sorts as: its upper-case letter without accent.
+const ByteMap& collationKeys();
+
+// -1, 0 or 1.
+int collate(std::string_view left, std::string_view right);
+
+// The same order with each side first read through its map to Windows-1252 (a table's code page).
+int collate(std::string_view left, const ByteMap& leftMap, std::string_view right, const ByteMap& rightMap);
+
+}  // namespace qav94::text

@@ -1,0 +1,23 @@
+#pragma once
+// The program builds paths the old way, as Windows-1252 text with backslashes
+// (DirInicial + "\QAV.HLP"). These are the only conversions between such a text and a path of
+// this file system, for the kit and the engine alike.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qav94::text {
+
+// Backslashes become '/', the text becomes UTF-8.
+std::filesystem::path hostPath(std::string_view windowsPathText);
+
+// The reverse, for a path that goes back into program text (the current directory, a file a
+// message names).
+std::string programPathText(const std::filesystem::path& path);
+
+// As programPathText, or nothing when the path has a character Windows-1252 cannot hold.
+std::optional<std::string> exactProgramPathText(const std::filesystem::path& path);
+
+}  // namespace qav94::text
