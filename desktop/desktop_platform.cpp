@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -147,6 +148,14 @@ void DesktopPlatform::widgetChanged(QWidget& widget) {
     unpaintedClearPending_ = false;
     unpainted_.clear();
   });
+}
+
+char DesktopPlatform::thousandsSeparator() const {
+  const QString separator = QLocale::system().groupSeparator();
+  if (separator.isEmpty()) return ',';
+  // A separator the code page lacks (a narrow no-break space) becomes the no-break space.
+  const std::optional<std::string> ansi = toAnsiExactly(separator.left(1));
+  return ansi && ansi->size() == 1 ? ansi->front() : '\xA0';
 }
 
 std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileRequest& request) {

@@ -5,6 +5,7 @@
 // Make it after the QApplication and before the kit application and the program: it then
 // outlives every form, which its windows rely on.
 
+#include "desktop/desktop_printer.hpp"
 #include "desktop/form_window.hpp"
 #include "desktop/help_viewer.hpp"
 #include "desktop/input_blocker.hpp"
@@ -51,6 +52,8 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   void chartOperation(const kit::Control&, const kit::ChartOperation&) override {}
   std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request) override;
   void showHelp(const std::string& helpFile, const std::string& context) override;
+  kit::Printer& printer() override { return printer_; }
+  char thousandsSeparator() const override;
   kit::SystemFigures systemFigures() override;
   int screenWidth() const override;
   int screenHeight() const override;
@@ -70,6 +73,8 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   // Tests answer the message boxes and save dialogs through these as they come up.
   void watchMessageBoxes(MessageBoxWatcher watcher) { messageWatcher_ = std::move(watcher); }
   void watchFileDialogs(FileDialogWatcher watcher) { fileWatcher_ = std::move(watcher); }
+  // Tests print to a PDF file even where a printer is installed.
+  DesktopPrinter& desktopPrinter() { return printer_; }
 
  private:
   void windowActivated(FormWindow& window) override;
@@ -99,6 +104,7 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   bool messageLoopRunning_ = false;
   MessageBoxWatcher messageWatcher_;
   FileDialogWatcher fileWatcher_;
+  DesktopPrinter printer_;
 };
 
 }  // namespace qav94::desktop

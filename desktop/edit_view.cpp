@@ -2,10 +2,8 @@
 #include "desktop/qt_text.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/edit.hpp"
-#include "kit/mask_edit.hpp"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QValidator>
 
 namespace qav94::desktop {
@@ -38,14 +36,8 @@ class EditView : public ControlView {
       : ControlView(edit, *new QLineEdit(&parent), host),
         edit_(edit),
         widget_(static_cast<QLineEdit&>(widget())),
-        masked_(edit.kind() == kit::ControlKind::MaskEdit) {
-    if (masked_) {
-      widget_.setValidator(new QRegularExpressionValidator(
-          QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kit::MaskEdit::positions)), &widget_));
-    } else {
-      limit_ = new TypingLimit(edit_, widget_);
-      widget_.setValidator(limit_);
-    }
+        limit_(new TypingLimit(edit_, widget_)) {
+    widget_.setValidator(limit_);
     connect(&widget_, &QLineEdit::textEdited, this,
             [this](const QString& text) { userAction([this, text = toAnsi(text)] { edit_.userSetText(text); }); });
   }
@@ -53,9 +45,7 @@ class EditView : public ControlView {
  protected:
   QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
   QPalette::ColorRole textRole() const override { return QPalette::Text; }
-  void detach() override {
-    if (limit_ != nullptr) limit_->detach();
-  }
+  void detach() override { limit_->detach(); }
 
   void apply(kit::Change change) override {
     switch (change) {
@@ -63,8 +53,13 @@ class EditView : public ControlView {
         widget_.setReadOnly(edit_.readOnly());
         break;
       case kit::Change::Text: {
-        const QString shown = shownText();
-        if (widget_.text() != shown) widget_.setText(shown);
+        // A text the program set shows from its start, as it did in the old edit box, not
+        // scrolled to its end; what the user types is in the widget already.
+        const QString shown = toQString(edit_.text());
+        if (widget_.text() != shown) {
+          widget_.setText(shown);
+          widget_.setCursorPosition(0);
+        }
         break;
       }
       case kit::Change::Selection:
@@ -81,16 +76,9 @@ class EditView : public ControlView {
   }
 
  private:
-  // A masked edit holds its digits followed by blanks; the widget shows the digits.
-  QString shownText() const {
-    const QString text = toQString(edit_.text());
-    return masked_ ? text.trimmed() : text;
-  }
-
   kit::Edit& edit_;
   QLineEdit& widget_;
-  bool masked_;
-  TypingLimit* limit_ = nullptr;
+  TypingLimit* limit_;
 };
 
 }  // namespace

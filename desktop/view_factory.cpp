@@ -9,6 +9,7 @@
 #include "kit/gauge.hpp"
 #include "kit/image.hpp"
 #include "kit/label.hpp"
+#include "kit/mask_edit.hpp"
 #include "kit/list_box.hpp"
 #include "kit/memo.hpp"
 #include "kit/panel.hpp"
@@ -22,8 +23,9 @@ std::unique_ptr<ControlView> makeView(kit::Control& control, QWidget& parent, Vi
     case kit::ControlKind::ListBox:
       return makeListBoxView(static_cast<kit::ListBox&>(control), parent, host);
     case kit::ControlKind::Edit:
-    case kit::ControlKind::MaskEdit:
       return makeEditView(static_cast<kit::Edit&>(control), parent, host);
+    case kit::ControlKind::MaskEdit:
+      return makeMaskEditView(static_cast<kit::MaskEdit&>(control), parent, host);
     case kit::ControlKind::Label:
       return makeLabelView(static_cast<kit::Label&>(control), parent, host);
     case kit::ControlKind::Button:

@@ -15,6 +15,7 @@ class Gauge;
 class Image;
 class Label;
 class ListBox;
+class MaskEdit;
 class Memo;
 class Panel;
 class RadioGroup;
@@ -29,8 +30,9 @@ class ControlView;
 class ViewHost;
 
 std::unique_ptr<ControlView> makeListBoxView(kit::ListBox& list, QWidget& parent, ViewHost& host);
-// Edits and masked edits alike; the masked edit's widget takes digits only.
 std::unique_ptr<ControlView> makeEditView(kit::Edit& edit, QWidget& parent, ViewHost& host);
+// The 15 positions of the value field; every change of its text goes through the kit.
+std::unique_ptr<ControlView> makeMaskEditView(kit::MaskEdit& edit, QWidget& parent, ViewHost& host);
 std::unique_ptr<ControlView> makeLabelView(kit::Label& label, QWidget& parent, ViewHost& host);
 // Buttons and bitmap buttons alike; a bitmap button shows its glyph.
 std::unique_ptr<ControlView> makeButtonView(kit::Button& button, QWidget& parent, ViewHost& host);

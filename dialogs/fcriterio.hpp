@@ -3,6 +3,7 @@
 // three stages and adopted into the display lines (ListBox1) and the fragments the query uses
 // (ListBox4, hidden).
 
+#include "dialogs/criterion_texts.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/edit.hpp"
@@ -19,6 +20,24 @@ class Program;
 class TFCRITERIO : public kit::Form {
  public:
   explicit TFCRITERIO(Program& program);
+
+  using Stage = CriterionStage;
+  // The builder's stage: which picker is shown and what the copy button copies.
+  Stage EtapaCriterio = Stage::Variable;
+
+  void FormActivate() override;
+  void Button8Click();   // "Variáveis"
+  void Button3Click();   // "Op.  de  comparação"
+  void Button4Click();   // "Valor"
+  void ListBox2Click();  // description and unit of the highlighted variable
+  void ListBox5Click();  // description of the highlighted operator
+  void Button2Click();   // copy the picked item into the expression row
+  void Button11Click();  // "Confirma": adopt the expression
+  void Button5Click();   // remove the highlighted criterion
+  void Button6Click();   // remove all criteria
+  void BitBtn1Click();   // OK
+  void BitBtn2Click();   // CANCELA
+  void BitBtn3Click();   // AJUDA
 
   kit::Label Label1{*this, "Label1"};
   kit::Image Image3{*this, "Image3"};  // left pointer: the next stage button
@@ -55,6 +74,15 @@ class TFCRITERIO : public kit::Form {
   kit::BitBtn BitBtn2{*this, "BitBtn2"};
   kit::BitBtn BitBtn3{*this, "BitBtn3"};
   kit::Image Image1{*this, "Image1"};
+
+ private:
+  void enterStage(Stage stage);
+  // The state of activation, confirm and remove-all: nothing copied, the stage buttons and
+  // "Confirma" unusable until the copies make them so.
+  void resetExpression();
+  void showLogicalOperator();
+
+  Program& program_;
 };
 
 }  // namespace qav94::program

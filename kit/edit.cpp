@@ -24,16 +24,19 @@ bool Edit::store(std::string text) {
 void Edit::setText(std::string text) {
   // A program change runs onChange inside the running handler, so an exception there ends
   // that handler too.
-  if (store(std::move(text)) && onChange) onChange();
+  if (!store(std::move(text))) return;
+  select(0, 0);
+  if (onChange) onChange();
 }
 
 void Edit::setReadOnly(bool readOnly) { assign(readOnly_, readOnly, Change::Style); }
 void Edit::setMaxLength(int maxLength) { assign(maxLength_, std::max(maxLength, 0), Change::Style); }
 
-void Edit::selectAll() {
-  const int length = static_cast<int>(text_.size());
-  if (selStart_ == 0 && selLength_ == length) return;
-  selStart_ = 0;
+void Edit::selectAll() { select(0, static_cast<int>(text_.size())); }
+
+void Edit::select(int start, int length) {
+  if (selStart_ == start && selLength_ == length) return;
+  selStart_ = start;
   selLength_ = length;
   notify(Change::Selection);
 }

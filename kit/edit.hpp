@@ -14,7 +14,8 @@ class Edit : public Control {
   Edit(Form& owner, std::string name, Control* parent = nullptr);
 
   const std::string& text() const { return text_; }
-  // A program change: no length limit, onChange runs at once (inside the running handler).
+  // A program change: no length limit, the typing position back at the start, onChange runs at
+  // once (inside the running handler).
   void setText(std::string text);
   void clear() { setText(std::string()); }
 
@@ -30,6 +31,7 @@ class Edit : public Control {
   void selectAll();
 
   std::function<void()> onChange;
+  std::function<void()> onDblClick;
 
   // The user replaced the text (ignored when read-only; cut to maxLength).
   virtual void userSetText(std::string text);
@@ -37,11 +39,14 @@ class Edit : public Control {
   virtual void userType(char key);
   // The user erased the last character.
   virtual void userBackspace();
+  void userDoubleClick() { dispatchHandler(onDblClick); }
 
  protected:
   Edit(Form& owner, std::string name, Control* parent, ControlKind kind, std::string initialText);
   // What the control makes of a text before storing it.
   virtual std::string normalized(std::string text) const { return text; }
+  // Sets the selected span (length 0: the typing position); told as a Selection change.
+  void select(int start, int length);
 
  private:
   bool store(std::string text);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "kit/printer.hpp"
+
 namespace qav94::kit {
 
 class Form;
@@ -51,6 +53,10 @@ class Platform {
   // A Windows-1252 path text, or none when cancelled.
   virtual std::optional<std::string> askSaveFileName(const SaveFileRequest& request) = 0;
   virtual void showHelp(const std::string& helpFile, const std::string& context) = 0;
+  // The canvas of the system's default printer.
+  virtual Printer& printer() = 0;
+  // The thousands separator of the user's number settings (Windows-1252).
+  virtual char thousandsSeparator() const = 0;
   virtual SystemFigures systemFigures() = 0;
   virtual int screenWidth() const = 0;
   virtual int screenHeight() const = 0;

@@ -11,6 +11,7 @@
 
 #include "kit/chart_control.hpp"
 #include "kit/platform.hpp"
+#include "kit/scripted_printer.hpp"
 
 namespace qav94::kit {
 
@@ -28,6 +29,8 @@ class ScriptedPlatform : public Platform {
 
   void setScreenSize(int width, int height);
   void setSystemFigures(const SystemFigures& figures) { figures_ = figures; }
+  void setThousandsSeparator(char separator) { thousandsSeparator_ = separator; }
+  ScriptedPrinter& scriptedPrinter() { return printer_; }
 
   const std::vector<Message>& messages() const { return messages_; }
   // Texts of the message boxes, in order.
@@ -59,6 +62,8 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override;
   void showHelp(const std::string& helpFile, const std::string& context) override;
   SystemFigures systemFigures() override { return figures_; }
+  Printer& printer() override { return printer_; }
+  char thousandsSeparator() const override { return thousandsSeparator_; }
   int screenWidth() const override { return screenWidth_; }
   int screenHeight() const override { return screenHeight_; }
   // Returns at once with the last quit code (0 when none): tests drive handlers directly.
@@ -77,6 +82,8 @@ class ScriptedPlatform : public Platform {
   std::map<std::string, std::deque<ModalScript>> modalScripts_;
   std::deque<std::optional<std::string>> saveAnswers_;
   std::optional<int> quitCode_;
+  ScriptedPrinter printer_;
+  char thousandsSeparator_ = '.';  // a Brazilian system
 };
 
 }  // namespace qav94::kit

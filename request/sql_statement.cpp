@@ -1,13 +1,20 @@
 #include "request/sql_statement.hpp"
 
+#include <stdexcept>
+
 #include "request/lines.hpp"
+#include "text/encoding.hpp"
 
 namespace qav94::request {
 namespace {
 
 // Name 0 opens the first line; names 1-40 follow it, 41-80, 81-120 and 121-160 fill the others,
-// each after a comma.
+// each after a comma. A longer list is the caller's to widen to SELECT *: it is refused here, not
+// spilled past the four lines.
 std::array<std::string, 4> distributeColumns(const std::vector<std::string>& names) {
+  if (names.size() > kMaxListedColumns)
+    throw std::invalid_argument(text::ansi("Colunas demais para a lista do SELECT: ") + std::to_string(names.size()) +
+                                text::ansi(" (no máximo ") + std::to_string(kMaxListedColumns) + ")");
   std::array<std::string, 4> lines;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i == 0) {

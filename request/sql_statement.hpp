@@ -27,6 +27,7 @@ struct SqlStatement {
   std::string orderList;                   // the ORDER BY names joined with ","
 };
 
+// More than kMaxListedColumns names without selectAll is a std::invalid_argument.
 SqlStatement buildSqlStatement(const SqlRequest& request);
 
 }  // namespace qav94::request

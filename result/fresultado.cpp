@@ -65,6 +65,7 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
 
   setUpBitBtn(BitBtn3, 8, 352, kit::BitBtnKind::Custom, "IMPRIMIR");
   BitBtn3.setGlyph("print");
+  BitBtn3.onClick = [this] { BitBtn3Click(); };
   setUpBitBtn(BitBtn4, 537, 352, kit::BitBtnKind::Custom, "GRAVAR");
   BitBtn4.setGlyph("save");
   BitBtn4.onClick = [this] { BitBtn4Click(); };

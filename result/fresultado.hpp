@@ -8,6 +8,7 @@
 #include "kit/gauge.hpp"
 #include "kit/label.hpp"
 #include "kit/panel.hpp"
+#include "kit/printer.hpp"
 #include "kit/string_grid.hpp"
 #include "request/database.hpp"
 
@@ -50,7 +51,15 @@ class TFRESULTADO : public kit::Form {
   void BitBtn1Click();  // OK
   void BitBtn2Click();  // AJUDA
   void BitBtn4Click();  // GRAVAR
+  void BitBtn3Click();  // IMPRIMIR
   void BitBtn5Click();  // GRÁFICO
+  // Begins the content of a page the printer has just begun: title, page number.
+  void Cabecalho();
+
+  // The print's state, shared with Cabecalho: page number, next line's place, line height.
+  int NumPagina = 0;
+  std::int64_t PosicaoY = 0;
+  std::int64_t AlturaLinha = 0;
 
  private:
   // The status line, gauge and file notices of saving, and the file name it keeps.
@@ -59,6 +68,10 @@ class TFRESULTADO : public kit::Form {
   void writeHeadingRows();
   // The data file base + ".TXT" and the layout file base + ".LAY", from Query1; FileError.
   void writeSavedFiles(const std::string& base);
+  // The whole document: every record from Query1, then the closing lines.
+  void printReport(kit::Printer& printer);
+  // "OK", "AJUDA", "IMPRIMIR", "GRAVAR" and "GRÁFICO".
+  void setOutputButtonsEnabled(bool enabled);
 
   Program& program_;
 };

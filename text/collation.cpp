@@ -16,8 +16,8 @@ struct Folding {
 };
 
 constexpr Folding kFoldings[] = {
-    {"ÀÁÂÃÄÅÆàáâãäåæ", 'A'},  {"Çç", 'C'}, {"Ðð", 'D'},       {"ÈÉÊËèéêë", 'E'}, {"ÌÍÎÏìíîï", 'I'}, {"Ññ", 'N'},
-    {"ÒÓÔÕÖØŒòóôõöøœ", 'O'}, {"Šš", 'S'}, {"ß", 'S'},        {"ÙÚÛÜùúûü", 'U'}, {"ÝŸýÿ", 'Y'},     {"Žž", 'Z'},
+    {"ÀÁÂÃÄÅÆàáâãäåæ", 'A'}, {"Çç", 'C'}, {"Ðð", 'D'}, {"ÈÉÊËèéêë", 'E'}, {"ÌÍÎÏìíîï", 'I'}, {"Ññ", 'N'},
+    {"ÒÓÔÕÖØŒòóôõöøœ", 'O'}, {"Šš", 'S'}, {"ß", 'S'},  {"ÙÚÛÜùúûü", 'U'}, {"ÝŸýÿ", 'Y'},     {"Žž", 'Z'},
 };
 
 ByteMap identity() {
@@ -28,7 +28,8 @@ ByteMap identity() {
 
 ByteMap buildKeys() {
   ByteMap keys = identity();
-  for (unsigned char letter = 'a'; letter <= 'z'; ++letter) keys[letter] = static_cast<unsigned char>(letter - 'a' + 'A');
+  for (unsigned char letter = 'a'; letter <= 'z'; ++letter)
+    keys[letter] = static_cast<unsigned char>(letter - 'a' + 'A');
   for (const Folding& folding : kFoldings)
     for (const char accented : fromUtf8(folding.accented))
       keys[static_cast<unsigned char>(accented)] = static_cast<unsigned char>(folding.base);

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,12 +141,92 @@ TEST_F(ControlsTest, TheMaskedEditTakesDigitsAndHoldsFifteenPositions) {
   auto& edit = widgetAs<QLineEdit>(form.MaskEdit1);
   QTest::keyClicks(&edit, QStringLiteral("12a3"));
   EXPECT_EQ(form.MaskEdit1.text(), "123" + std::string(12, ' '));
-  EXPECT_EQ(edit.text(), QStringLiteral("123"));
+  EXPECT_EQ(edit.text(), QStringLiteral("123            "));
   QTest::keyClicks(&edit, QStringLiteral("4567890123456789"));
   EXPECT_EQ(form.MaskEdit1.text(), "123456789012345");
   form.MaskEdit1.clear();
-  EXPECT_EQ(edit.text(), QString());
+  EXPECT_EQ(edit.text(), QString(15, QLatin1Char(' ')));
   EXPECT_EQ(form.MaskEdit1.text(), std::string(15, ' '));
+}
+
+// Keys as the user presses them on the masked edit: what the field holds afterwards, what the
+// widget shows and where typing goes on.
+TEST_F(ControlsTest, TheMaskedEditTakesDigitsOnlyAtTheirPositions) {
+  using Keys = std::function<void(QLineEdit&)>;
+  const auto keys = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses) {
+    return [presses](QLineEdit& edit) {
+      for (const auto& [key, modifiers] : presses) QTest::keyClick(&edit, key, modifiers);
+    };
+  };
+  const auto typed = [](const char* text) { return [text](QLineEdit& edit) { QTest::keyClicks(&edit, text); }; };
+  const auto then = [](Keys first, Keys second) {
+    return [first, second](QLineEdit& edit) {
+      first(edit);
+      second(edit);
+    };
+  };
+  const auto pasted = [](const char* text) {
+    return [text](QLineEdit& edit) {
+      QApplication::clipboard()->setText(QString::fromLatin1(text));
+      QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    };
+  };
+  struct Case {
+    const char* name;
+    Keys press;
+    std::string after;
+    int position;
+  };
+  const std::vector<Case> cases{
+      {"digits, letters and blanks refused", typed("1a 2.3"), "123            ", 3},
+      {"overwriting", then(typed("1234"), keys({{Qt::Key_Home, {}}, {Qt::Key_9, {}}})), "9234           ", 1},
+      {"backspace blanks, nothing shifts", then(typed("1234"), keys({{Qt::Key_Left, {}}, {Qt::Key_Backspace, {}}})),
+       "12 4           ", 2},
+      {"delete blanks, nothing shifts", then(typed("1234"), keys({{Qt::Key_Home, {}}, {Qt::Key_Delete, {}}})),
+       " 234           ", 0},
+      {"a selection typed over",
+       then(typed("123456"), keys({{Qt::Key_Home, {}},
+                                   {Qt::Key_Right, {}},
+                                   {Qt::Key_Right, Qt::ShiftModifier},
+                                   {Qt::Key_Right, Qt::ShiftModifier},
+                                   {Qt::Key_7, {}}})),
+       "17 456         ", 2},
+      {"everything selected and deleted", then(typed("123"), keys({{Qt::Key_A, Qt::ControlModifier}, {Qt::Key_Delete, {}}})),
+       "               ", 0},
+      {"a number pasted", then(typed("123"), then(keys({{Qt::Key_Home, {}}}), pasted("42"))), "423            ", 2},
+      {"a text pasted is refused", then(typed("123"), pasted("4x2")), "123            ", 3},
+      {"no undo, no word deletion",
+       then(typed("12"), keys({{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::ControlModifier}})),
+       "12             ", 2},
+  };
+  auto& edit = widgetAs<QLineEdit>(form.MaskEdit1);
+  edit.setFocus();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    form.MaskEdit1.clear();
+    processEvents();
+    test.press(edit);
+    processEvents();
+    EXPECT_EQ(form.MaskEdit1.text(), test.after);
+    EXPECT_EQ(edit.text(), toQString(test.after));
+    EXPECT_EQ(form.MaskEdit1.selStart(), test.position);
+    EXPECT_EQ(edit.cursorPosition(), test.position);
+  }
+
+  // Cut takes the selection to the clipboard and blanks it.
+  form.MaskEdit1.setText("905");
+  processEvents();
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(form.MaskEdit1.text(), std::string(15, ' '));
+  EXPECT_EQ(QApplication::clipboard()->text().trimmed(), QStringLiteral("905"));
+
+  // A click in the blanks after the digits goes on typing right after them.
+  form.MaskEdit1.setText("12");
+  processEvents();
+  QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 4, edit.height() / 2));
+  QTest::keyClicks(&edit, "3");
+  EXPECT_EQ(form.MaskEdit1.text(), "123            ");
 }
 
 TEST_F(ControlsTest, ButtonsClickThroughTheKitAndOnlyWhenReachable) {

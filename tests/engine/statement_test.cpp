@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/error.hpp"
+#include "tests/support/statement_dump.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {
@@ -50,8 +51,7 @@ TEST(Statement, EveryStatementOfTheDataFile) {
     if (line.rfind("ok ", 0) == 0) {
       const std::string statement = unescape(line.substr(3));
       try {
-        const std::string printed = parseStatement(statement).toString();
-        EXPECT_EQ(parseStatement(printed).toString(), printed) << line;
+        EXPECT_EQ(testing::roundTripFault(statement), "") << line;
       } catch (const EngineError& e) {
         ADD_FAILURE() << line << "\n" << text::toUtf8(e.what());
       }
@@ -65,6 +65,28 @@ TEST(Statement, EveryStatementOfTheDataFile) {
     }
   }
   EXPECT_GE(checked, 40);  // the file was read
+}
+
+TEST(Statement, TheDumpTellsTreesApartByTheirGroupingNotByRedundantParentheses) {
+  struct Case {
+    const char* left;
+    const char* right;
+    bool sameTree;
+  };
+  const Case cases[] = {
+      {"WHERE (A = 1 OR B = 2) AND C = 3", "WHERE A = 1 OR B = 2 AND C = 3", false},
+      {"WHERE A = 1 AND (B = 2 AND C = 3)", "WHERE A = 1 AND B = 2 AND C = 3", false},
+      {"WHERE A = \"X\"", "WHERE A = X", false},
+      {"WHERE ((A = 1)) AND (B = 2)", "WHERE A = 1 AND B = 2", true},
+      {"ORDER BY A ASC", "order by A", true},
+      {"ORDER BY A DESC", "ORDER BY A", false},
+  };
+  for (const Case& c : cases) {
+    const auto tree = [](const char* tail) {
+      return testing::dumpStatement(parseStatement("SELECT A FROM \"T\" " + std::string(tail)));
+    };
+    EXPECT_EQ(tree(c.left) == tree(c.right), c.sameTree) << c.left << "  |  " << c.right;
+  }
 }
 
 TEST(Statement, TreeOfTheFirstWorkedExample) {

@@ -14,8 +14,8 @@ namespace qav94::fuzz {
 // The bytes as a dBase table: open it, then read every field of every record.
 int readDbfTable(const std::uint8_t* data, std::size_t size);
 
-// The bytes as statement text: parse it; when it parses, print it, parse the print and require
-// the same print again.
+// The bytes as statement text: parse it; when it parses, print it and require the print to parse
+// back to the same tree (compared through a dump of every node).
 int parseAndReprintStatement(const std::uint8_t* data, std::size_t size);
 
 }  // namespace qav94::fuzz

@@ -27,8 +27,8 @@ const char* const kLetters =
 std::vector<std::string> names() {
   std::vector<std::string> out;
   for (const char letter : ansi(kLetters)) out.emplace_back(1, letter);
-  for (const char* name : {"SÃO PAULO", "SANTANA", "São José", "SAO JOSE", "SÃO JOSÉ", "ÁGUA BRANCA", "AGUDO",
-                           "abaeté", "ABAETÉ", "ÆTHER", "ADÃO", "AZUL", "ŒUVRE", "OVO", "GAUß", "GAUSS"})
+  for (const char* name : {"SÃO PAULO", "SANTANA", "São José", "SAO JOSE", "SÃO JOSÉ", "ÁGUA BRANCA", "AGUDO", "abaeté",
+                           "ABAETÉ", "ÆTHER", "ADÃO", "AZUL", "ŒUVRE", "OVO", "GAUß", "GAUSS"})
     out.push_back(ansi(name));
   return out;
 }

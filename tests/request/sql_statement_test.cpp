@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "request/lines.hpp"
 #include "tests/support/worked_examples.hpp"
 #include "text/encoding.hpp"
@@ -114,6 +116,17 @@ TEST(SqlStatement, ColumnListSplitsAfter41And40And40Names) {
   request.columnNames.resize(41);
   EXPECT_EQ(buildSqlStatement(request).lines[2], "FROM ");  // 41 names still fit the first line
   request.selectAll = true;
+  EXPECT_EQ(buildSqlStatement(request).lines[1], "*");
+}
+
+TEST(SqlStatement, MoreThan160NamesWithoutSelectAllAreRefusedNotSpilledPastTheFourLines) {
+  SqlRequest request;
+  request.geographicConditions = {kAcreTotal};
+  for (int i = 0; i < 161; ++i) request.columnNames.push_back("C" + std::to_string(i));
+  EXPECT_THROW(buildSqlStatement(request), std::invalid_argument);
+  request.columnNames.resize(251, "QT504");
+  EXPECT_THROW(buildSqlStatement(request), std::invalid_argument);
+  request.selectAll = true;  // what the query does with such a list
   EXPECT_EQ(buildSqlStatement(request).lines[1], "*");
 }
 

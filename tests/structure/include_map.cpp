@@ -167,7 +167,8 @@ std::vector<Breach> checkMap(const LayerMap& map, const fs::path& root) {
     for (const std::string& name : mayInclude) {
       const bool known = name == kQt || name == kEveryFolder || map.contains(name) ||
                          (name.find('/') != std::string::npos && fs::is_regular_file(root / name));
-      if (!known) breaches.push_back({folder, "may include \"" + name + "\", which is no folder of the map nor a file"});
+      if (!known)
+        breaches.push_back({folder, "may include \"" + name + "\", which is no folder of the map nor a file"});
     }
   }
   return breaches;

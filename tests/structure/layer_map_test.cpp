@@ -89,12 +89,14 @@ TEST_F(SmallTree, EdgesOutsideTheMapAreFound) {
   const Case cases[] = {
       {"kit/list.cpp", "#include \"kit/control.hpp\"\n#include <vector>\n", ""},
       {"kit/list.cpp", "#include \"control.hpp\"\n", ""},  // beside the file
-      {"kit/list.cpp", "#include \"shell/program.hpp\"\n", "kit/list.cpp:1: includes \"shell/program.hpp\": kit/ -> shell"},
+      {"kit/list.cpp", "#include \"shell/program.hpp\"\n",
+       "kit/list.cpp:1: includes \"shell/program.hpp\": kit/ -> shell"},
       {"kit/list.cpp", "// Qt\n  #  include <QString>\n", "kit/list.cpp:2: includes <QString>: kit/ -> Qt"},
       {"desktop/view.cpp", "#include <QWidget>\n#include \"kit/control.hpp\"\n", ""},
       {"dialogs/form.cpp", "#include \"shell/program.hpp\"\n", ""},
       {"dialogs/form.cpp", "#include \"shell/toolbar.hpp\"\n", "dialogs/form.cpp:1: includes \"shell/toolbar.hpp\""},
-      {"shell/form.cpp", "#include \"kit/missing.hpp\"\n", "shell/form.cpp:1: includes \"kit/missing.hpp\", which is not"},
+      {"shell/form.cpp", "#include \"kit/missing.hpp\"\n",
+       "shell/form.cpp:1: includes \"kit/missing.hpp\", which is not"},
       {"tools/run.cpp", "int main() {}\n", "tools: holds sources but has no row"},
       {"build-x/gen.cpp", "#include <QWidget>\n", ""},
   };

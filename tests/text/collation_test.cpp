@@ -17,13 +17,13 @@ TEST(Collation, FoldsAccentsAndCaseAndBreaksTiesByBytes) {
   const Case cases[] = {
       {"MAMÃO(2)", "MAMONA(BAGAÇO)(1)"},  // Ã sorts as A, before O
       {"PÊRA(2)", "PIMENTA DO REINO(2)"},
-      {"MAÇÃ(2)", "MALVA(FIBRA)(1)"},      // Ç sorts as C
-      {"abacate", "ABACAXI"},               // case ignored
-      {"ACRE", "acre"},                     // equal when folded: plain bytes decide
+      {"MAÇÃ(2)", "MALVA(FIBRA)(1)"},  // Ç sorts as C
+      {"abacate", "ABACAXI"},          // case ignored
+      {"ACRE", "acre"},                // equal when folded: plain bytes decide
       {"MAMAO", "MAMÃO"},
       {"CHÁ", "COCO"},
-      {"AB", "ABC"},                        // a prefix first
-      {"ŒUVRE", "OVO"},                     // Œ, Æ, Ð and ß sort by their first letter, not after Z
+      {"AB", "ABC"},     // a prefix first
+      {"ŒUVRE", "OVO"},  // Œ, Æ, Ð and ß sort by their first letter, not after Z
       {"ÆTHER", "AZUL"},
       {"ÐAL", "DEUS"},
       {"GAUß", "GAUSS"},

@@ -15,7 +15,7 @@ TEST(PathText, ADirectoryIsProgramTextOnlyWhenEveryCharacterHasItsByte) {
   const Case cases[] = {
       {"/home/ana/SAFRA", true},
       {"/dados/PROJEÇÃO", true},
-      {"/dados/日本", false},          // no Windows-1252 byte
+      {"/dados/日本", false},            // no Windows-1252 byte
       {"/dados/PROJE\xC7\xC3O", false},  // not UTF-8: the name cannot be given back as it is
   };
   for (const Case& c : cases) {

@@ -1,0 +1,55 @@
+#pragma once
+// The printer canvas on the desktop: the system's default printer, without a dialog; where
+// there is none, a PDF file in the folder the program names, called after the date and time.
+// Pages are handed on as they end, so a long report does not grow in memory.
+
+#include "kit/printer.hpp"
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace qav94::desktop {
+
+class DesktopPrinter final : public kit::Printer {
+ public:
+  DesktopPrinter();
+  ~DesktopPrinter() override;
+  DesktopPrinter(const DesktopPrinter&) = delete;
+  DesktopPrinter& operator=(const DesktopPrinter&) = delete;
+
+  // Tests: every document goes to a file, even where a printer is installed.
+  void useFileOnly() { fileOnly_ = true; }
+
+  void beginDoc(const std::string& fileFolder) override;
+  void endDoc() override;
+  void abortDoc() override;
+  void newPage() override;
+  std::int64_t textWidth(const std::string& text) override;
+  std::int64_t textHeight(const std::string& text) override;
+  void textOut(std::int64_t x, std::int64_t y, const std::string& text) override;
+  std::int64_t pageWidth() const override;
+  std::int64_t pageHeight() const override;
+  std::string documentFile() const override { return documentFile_; }
+
+ private:
+  void fontChanged() override;
+  void requireOpen() const;
+  // Raises the printer's error after an operation that failed.
+  [[noreturn]] void fail(const char* what);
+  void close();
+
+  bool fileOnly_ = false;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+  QString file_;  // host path of the document's file, or empty
+  std::string documentFile_;
+  QFont qtFont_;
+  int ascent_ = 0;
+};
+
+}  // namespace qav94::desktop

@@ -1,0 +1,120 @@
+// Saving and printing a result on the desktop: the save dialog's answer to the two files, and
+// the report as a PDF file in the start directory where no printer is used.
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+#include "program_fixture.hpp"
+#include "request/geographic_lines.hpp"
+#include "text/encoding.hpp"
+#include "tools/sample/acre_municipalities.hpp"
+#include "tools/sample/sample_tables.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+class OutputTest : public ProgramTest {
+ protected:
+  OutputTest() {
+    tools::writeAcreTables(tables.path().toStdString(), tools::acreMunicipalitiesTsv());
+    std::filesystem::current_path(tables.path().toStdString());
+    // The report's file goes to the start directory: a scratch one here.
+    program.DirInicial = kit::programPathText(start.path().toStdString());
+    platform.desktopPrinter().useFileOnly();
+  }
+  ~OutputTest() override { std::filesystem::current_path(startedIn_); }
+
+  // Every variable of Acre's municipalities for the first products of the table.
+  void chooseRequest(int products) {
+    const std::string acre = "ACRE                                 120000 012";
+    program.FNIVEL.ListBox2.add(request::allMunicipalitiesItem(acre));
+    program.FNIVEL.ListBox1.add(request::allMunicipalitiesCondition(acre));
+    program.NivelMunicipal = 1;
+    const auto& all = program.Fprod.ListBox1.items();
+    program.Fprod.ListBox2.setItems({all.begin(), all.begin() + products});
+  }
+
+  // Runs a query and, once its window is on screen, body; then "OK".
+  void inResultWindow(const std::function<void()>& body) {
+    runProgram([this, body] {
+      goToToolbar();
+      chooseRequest(3);
+      QTimer::singleShot(0, [this, body] {
+        settle();
+        body();
+        clickButton(program.FRESULTADO.BitBtn1);
+      });
+      clickSpeedButton(program.fundo2.SpeedButton4);
+    });
+  }
+
+  QString label2() { return toQString(program.FRESULTADO.Label2.caption()); }
+
+  QTemporaryDir tables, start, saved;
+  std::filesystem::path startedIn_ = std::filesystem::current_path();
+};
+
+// The number of pages of a PDF file, by its page objects.
+int pdfPages(const QByteArray& pdf) {
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+  return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+TEST_F(OutputTest, TheResultIsSavedThroughTheDialogAndPrintedToAPdfFile) {
+  platform.watchFileDialogs([this](QFileDialog& dialog) {
+    dialog.selectFile(QDir(saved.path()).filePath(QStringLiteral("acre")));  // the dialog adds TXT
+    static_cast<QDialog&>(dialog).accept();
+  });
+  QString pdfFile;
+  inResultWindow([&] {
+    clickButton(program.FRESULTADO.BitBtn4);
+    processEvents();
+    EXPECT_EQ(toQString(program.FRESULTADO.Label3.caption()), QStringLiteral("Gravação concluida"));
+    saveScreenshot(windowOf(program.FRESULTADO), QStringLiteral("result-saved"));
+
+    clickButton(program.FRESULTADO.BitBtn3);
+    processEvents();
+    const QStringList pdfs = QDir(start.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^qav94-\\d{8}-\\d{6}\\.pdf$")).match(pdfs[0]).hasMatch()) << pdfs[0].toStdString();
+    pdfFile = QDir(start.path()).filePath(pdfs[0]);
+    EXPECT_EQ(label2(), QStringLiteral("Impressão concluida  ") + pdfs[0]);
+    saveScreenshot(windowOf(program.FRESULTADO), QStringLiteral("result-printed"));
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+  EXPECT_TRUE(QFile::exists(QDir(saved.path()).filePath(QStringLiteral("acre.TXT"))));
+  EXPECT_TRUE(QFile::exists(QDir(saved.path()).filePath(QStringLiteral("acre.LAY"))));
+
+  QFile pdf(pdfFile);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  // 23 records of 3 + 12 lines: a few to a page, more than one page.
+  EXPECT_GT(pdfPages(bytes), 1);
+  // For the eye: pdftoppm -png screenshots/report.pdf
+  QFile::remove(QStringLiteral(QAV94_SCREENSHOT_DIR "/report.pdf"));
+  EXPECT_TRUE(QFile::copy(pdfFile, QStringLiteral(QAV94_SCREENSHOT_DIR "/report.pdf")));
+}
+
+TEST_F(OutputTest, APrintThatCannotStartIsReportedAndLeavesNoFile) {
+  program.DirInicial += "\\gone";
+  inResultWindow([&] {
+    clickButton(program.FRESULTADO.BitBtn3);
+    processEvents();
+    EXPECT_EQ(label2(), QStringLiteral("Impressão não concluida"));
+    for (const kit::BitBtn* button : {&program.FRESULTADO.BitBtn1, &program.FRESULTADO.BitBtn3, &program.FRESULTADO.BitBtn4}) {
+      EXPECT_TRUE(widgetOf(*button).isEnabled()) << button->name();
+    }
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("PDF"))) << boxes[0].toStdString();
+  EXPECT_TRUE(QDir(start.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test
