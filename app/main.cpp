@@ -14,7 +14,8 @@
 
 int main(int argc, char* argv[]) {
   qav94::desktop::Desktop desktop(argc, argv);
-  // The program holds paths as Windows-1252 text: a directory it could not name is refused.
+  // The program holds paths as Windows-1252 text with backslashes: a directory it could not name
+  // that way (a character without a byte, a backslash inside a name) is refused.
   const std::filesystem::path startDirectory = std::filesystem::current_path();
   const std::optional<std::string> startText = qav94::text::exactProgramPathText(startDirectory);
   if (!startText) {

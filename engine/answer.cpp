@@ -29,37 +29,56 @@ void addConditionFields(const Expression& expression, const DbfFile& table, std:
   }
 }
 
+// Reads a statement's table: every column it names is resolved from the header, so a statement
+// naming an unknown one fails before a record is read; only the fields it uses are held, and the
+// WHERE is tested on each record as it is read, so only the answer's records take memory.
+class StatementRead : public ReadRequest {
+ public:
+  explicit StatementRead(const SelectStatement& statement) : statement_(statement) {}
+
+  std::vector<std::size_t> fields(const DbfFile& header) override {
+    if (statement_.selectAll) {
+      columns_.resize(header.fields().size());
+      std::iota(columns_.begin(), columns_.end(), std::size_t{0});
+    } else {
+      for (const std::string& column : statement_.columns) columns_.push_back(resolveColumn(header, column));
+    }
+    std::vector<std::size_t> used = columns_;
+    if (statement_.where) addConditionFields(*statement_.where, header, used);
+    for (const OrderTerm& term : statement_.orderBy) {
+      order_.push_back({resolveColumn(header, term.column), term.descending});
+      used.push_back(order_.back().field);
+    }
+    return used;
+  }
+
+  void prepare(const DbfFile& table) override {
+    if (statement_.where) condition_.emplace(*statement_.where, table);
+  }
+
+  bool mayDrop() const override { return statement_.where != nullptr; }
+
+  bool keep(const DbfFile& table, std::size_t record) override { return condition_->matches(record, table.record(record)); }
+
+  std::vector<std::size_t> takeColumns() { return std::move(columns_); }
+  const std::vector<SortColumn>& order() const { return order_; }
+
+ private:
+  const SelectStatement& statement_;
+  std::vector<std::size_t> columns_;
+  std::vector<SortColumn> order_;
+  std::optional<Condition> condition_;
+};
+
 }  // namespace
 
 Answer runStatement(std::string_view statementText, const std::filesystem::path& directory) {
   const SelectStatement statement = parseStatement(statementText);
-  std::vector<std::size_t> columns;
-  std::vector<SortColumn> order;
-  // Every column is resolved from the header, so a statement naming an unknown one fails before
-  // a record is read; only the fields the statement uses are kept.
-  const auto usedFields = [&](const DbfFile& header) {
-    if (statement.selectAll) {
-      columns.resize(header.fields().size());
-      std::iota(columns.begin(), columns.end(), std::size_t{0});
-    } else {
-      for (const std::string& column : statement.columns) columns.push_back(resolveColumn(header, column));
-    }
-    std::vector<std::size_t> used = columns;
-    if (statement.where) addConditionFields(*statement.where, header, used);
-    for (const OrderTerm& term : statement.orderBy) {
-      order.push_back({resolveColumn(header, term.column), term.descending});
-      used.push_back(order.back().field);
-    }
-    return used;
-  };
-  Answer answer{DbfFile::open(findTableFile(directory, statement.tableName), usedFields), std::move(columns), {}};
-  const DbfFile& table = answer.table;
-
-  std::optional<Condition> condition;
-  if (statement.where) condition.emplace(*statement.where, table);
-  for (std::size_t r = 0; r < table.recordCount(); ++r)
-    if (!condition || condition->matches(r, table.record(r))) answer.rows.push_back(static_cast<std::uint32_t>(r));
-  sortRows(table, order, answer.rows);
+  StatementRead read(statement);
+  Answer answer{DbfFile::open(findTableFile(directory, statement.tableName), read), read.takeColumns(), {}};
+  answer.rows.resize(answer.table.recordCount());
+  std::iota(answer.rows.begin(), answer.rows.end(), 0u);
+  sortRows(answer.table, read.order(), answer.rows);
   return answer;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Runs one statement: parse, find the table inside the directory, resolve every column it names
-// from the table's header (so an unknown column fails before any record is read), read the
-// records keeping only those columns, bind the condition and the order, then scan. The answer is
-// the table and the indexes of its matching records, in answer order; field texts are decoded
-// from the record bytes only when asked for.
+// from the table's header (so an unknown column fails before any record is read), bind the
+// condition, read the records keeping only those columns and only the records the condition
+// matches (so memory follows the answer, not the table), then order them. The answer is the
+// table of its records and their indexes in answer order; field texts are decoded from the
+// record bytes only when asked for.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "engine/code_page.hpp"
 
+#include <string>
+
 #include "text/encoding.hpp"
 
 namespace qav94::engine {
@@ -32,6 +34,27 @@ constexpr std::array<char32_t, 128> kDos850 = {
     0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0};
 
+// DOS 860, 863 and 865 are DOS 437 with other letters in 0x80-0xAF.
+using DosLetters = std::array<char32_t, 48>;
+
+constexpr DosLetters kDos860 = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E3, 0x00E0, 0x00C1, 0x00E7, 0x00EA, 0x00CA, 0x00E8, 0x00CD,
+    0x00D4, 0x00EC, 0x00C3, 0x00C2, 0x00C9, 0x00C0, 0x00C8, 0x00F4, 0x00F5, 0x00F2, 0x00DA, 0x00F9,
+    0x00CC, 0x00D5, 0x00DC, 0x00A2, 0x00A3, 0x00D9, 0x20A7, 0x00D3, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00D2, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB};
+
+constexpr DosLetters kDos863 = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00C2, 0x00E0, 0x00B6, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x2017, 0x00C0, 0x00A7, 0x00C9, 0x00C8, 0x00CA, 0x00F4, 0x00CB, 0x00CF, 0x00FB, 0x00F9,
+    0x00A4, 0x00D4, 0x00DC, 0x00A2, 0x00A3, 0x00D9, 0x00DB, 0x0192, 0x00A6, 0x00B4, 0x00F3, 0x00FA,
+    0x00A8, 0x00B8, 0x00B3, 0x00AF, 0x00CE, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00BE, 0x00AB, 0x00BB};
+
+constexpr DosLetters kDos865 = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00A4};
+
 constexpr ByteMap identityMap() {
   ByteMap map{};
   for (std::size_t b = 0; b < map.size(); ++b) map[b] = static_cast<unsigned char>(b);
@@ -42,6 +65,23 @@ ByteMap dosMap(const std::array<char32_t, 128>& upperHalf) {
   ByteMap map = identityMap();
   for (std::size_t i = 0; i < upperHalf.size(); ++i) map[0x80 + i] = text::ansiOfCodePoint(upperHalf[i]);
   return map;
+}
+
+ByteMap dosMap(const DosLetters& letters) {
+  ByteMap map = dosMap(kDos437);
+  for (std::size_t i = 0; i < letters.size(); ++i) map[0x80 + i] = text::ansiOfCodePoint(letters[i]);
+  return map;
+}
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// "cp-850\n" as "CP850": what tells code page names apart.
+std::string normalisedName(std::string_view name) {
+  if (name.starts_with("\xEF\xBB\xBF")) name.remove_prefix(3);
+  std::string out;
+  for (const char c : name)
+    if (c != ' ' && c != '-' && c != '_' && c != '\t' && c != '\r' && c != '\n') out += upper(c);
+  return out;
 }
 
 }  // namespace
@@ -56,9 +96,35 @@ std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver) {
     case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A: case 0x1D:
     case 0x25: case 0x37:
       return CodePage::Dos850;
+    case 0x24:
+      return CodePage::Dos860;
+    case 0x1C: case 0x6C:
+      return CodePage::Dos863;
+    case 0x08: case 0x17: case 0x66:
+      return CodePage::Dos865;
     default:
       return std::nullopt;
   }
+}
+
+std::optional<CodePage> codePageOfName(std::string_view cpgText) {
+  std::string name = normalisedName(cpgText);
+  if (name == "UTF8") return CodePage::Utf8;
+  // Windows-1252 is Latin-1 with letters where Latin-1 keeps unused controls: a Latin-1 table
+  // reads unchanged.
+  if (name == "LATIN1" || name == "ISO88591" || name == "88591") return CodePage::WindowsAnsi;
+  for (const std::string_view prefix : {"WINDOWS", "ANSI", "CP", "IBM", "OEM"})
+    if (name.starts_with(prefix)) {
+      name.erase(0, prefix.size());
+      break;
+    }
+  if (name == "1252") return CodePage::WindowsAnsi;
+  if (name == "437") return CodePage::Dos437;
+  if (name == "850") return CodePage::Dos850;
+  if (name == "860") return CodePage::Dos860;
+  if (name == "863") return CodePage::Dos863;
+  if (name == "865") return CodePage::Dos865;
+  return std::nullopt;
 }
 
 constexpr ByteMap kWindowsAnsi = identityMap();
@@ -73,7 +139,20 @@ const ByteMap& toAnsiMap(CodePage codePage) {
       static const ByteMap dos850 = dosMap(kDos850);
       return dos850;
     }
-    case CodePage::WindowsAnsi: break;
+    case CodePage::Dos860: {
+      static const ByteMap dos860 = dosMap(kDos860);
+      return dos860;
+    }
+    case CodePage::Dos863: {
+      static const ByteMap dos863 = dosMap(kDos863);
+      return dos863;
+    }
+    case CodePage::Dos865: {
+      static const ByteMap dos865 = dosMap(kDos865);
+      return dos865;
+    }
+    case CodePage::WindowsAnsi:
+    case CodePage::Utf8: break;
   }
   return kWindowsAnsi;
 }

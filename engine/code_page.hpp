@@ -1,21 +1,31 @@
 #pragma once
-// The code pages a dBase header can name through its language-driver byte, and the map from each
-// to Windows-1252, the program's own text.
+// The code pages a dBase table can be written in, named by its language-driver byte or, when that
+// byte is 0, by a .cpg file beside it; and the map from each single-byte one to Windows-1252, the
+// program's own text.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace qav94::engine {
 
-enum class CodePage { WindowsAnsi, Dos437, Dos850 };
+// Western code pages only: those whose letters Windows-1252 holds. UTF-8 tables are converted as
+// they are read.
+enum class CodePage { WindowsAnsi, Dos437, Dos850, Dos860, Dos863, Dos865, Utf8 };
 
 // The code page of a language-driver byte; nothing for a code page the engine cannot read.
-// 0x00 (no driver written) is taken as Windows ANSI, what the survey tables use.
+// 0x00 (no driver written) is taken as Windows ANSI, what the survey tables use, unless a .cpg
+// file names another.
 std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver);
 
+// The code page a .cpg file names ("CP850", "1252", "UTF-8", "ISO-8859-1", ...: case, blanks,
+// "-" and "_" aside); nothing for a name the engine cannot read.
+std::optional<CodePage> codePageOfName(std::string_view cpgText);
+
 // For each byte of the code page, the Windows-1252 byte of the same character ('?' when
-// Windows-1252 has none, as for the DOS box-drawing characters).
+// Windows-1252 has none, as for the DOS box-drawing characters). A UTF-8 table's text is already
+// Windows-1252 once read: its map is the identity.
 using ByteMap = std::array<unsigned char, 256>;
 const ByteMap& toAnsiMap(CodePage codePage);
 

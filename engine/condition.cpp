@@ -31,8 +31,7 @@ const ByteMap& ansiMap() { return toAnsiMap(CodePage::WindowsAnsi); }
 struct Operand {
   const Expression* expression = nullptr;
   std::optional<std::size_t> field;
-  std::size_t offset = 0;
-  std::size_t length = 0;
+  const Field* stored = nullptr;           // the field's descriptor
   std::string text;                        // a text constant
   std::unique_ptr<NumberConstant> number;  // a number constant
   bool numeric = false;
@@ -44,25 +43,48 @@ std::string describe(const Operand& o) {
   return (o.numeric ? text::ansi("o número ") : "o texto ") + o.expression->toString();
 }
 
-class TextComparison : public ConditionNode {
+// A field's value as the answer shows it: the stored bytes through the table's code page where
+// they are the text shown, else the decoded text (a logical's "T" for a stored "Y", a memo's
+// empty text); empty for null.
+class ShownText {
  public:
-  TextComparison(ComparisonOperator op, Operand left, Operand right, const ByteMap& fieldMap)
-      : op_(op), left_(std::move(left)), right_(std::move(right)), fieldMap_(fieldMap) {}
+  ShownText(const Operand& operand, const DbfFile& table) : operand_(operand), table_(table) {}
 
-  bool matches(RecordNumbers& record) const override {
-    return holds(op_, compareText(valueOf(left_, record), map(left_), valueOf(right_, record), map(right_)));
+  // The text and the map that reads it as Windows-1252.
+  std::pair<std::string_view, const ByteMap*> of(const RecordNumbers& record) const {
+    if (!operand_.field) return {operand_.text, &ansiMap()};
+    const Field& field = *operand_.stored;
+    const std::string_view bytes = record.bytes().substr(field.offset, field.length);
+    if (table_.isNull(record.bytes(), field)) return {std::string_view(), &ansiMap()};
+    if (field.kind->showsStoredBytes) return {bytes, &table_.toAnsi()};
+    decoded_.clear();
+    if (!field.kind->appendText(bytes, table_.toAnsi(), decoded_)) table_.throwInvalidValue(record.record(), *operand_.field);
+    return {decoded_, &ansiMap()};
   }
 
  private:
-  static std::string_view valueOf(const Operand& o, const RecordNumbers& record) {
-    return o.field ? record.bytes().substr(o.offset, o.length) : std::string_view(o.text);
-  }
-  const ByteMap& map(const Operand& o) const { return o.field ? fieldMap_ : ansiMap(); }
+  const Operand& operand_;
+  const DbfFile& table_;
+  mutable std::string decoded_;  // the record under test's text, for a field decoded
+};
 
+class TextComparison : public ConditionNode {
+ public:
+  TextComparison(ComparisonOperator op, Operand left, Operand right, const DbfFile& table)
+      : op_(op), left_(std::move(left)), right_(std::move(right)), leftText_(left_, table), rightText_(right_, table) {}
+
+  bool matches(RecordNumbers& record) const override {
+    const auto [a, mapA] = leftText_.of(record);
+    const auto [b, mapB] = rightText_.of(record);
+    return holds(op_, compareText(a, *mapA, b, *mapB));
+  }
+
+ private:
   ComparisonOperator op_;
   Operand left_;
   Operand right_;
-  const ByteMap& fieldMap_;
+  ShownText leftText_;
+  ShownText rightText_;
 };
 
 class FieldToField : public ConditionNode {
@@ -206,9 +228,8 @@ class Binder {
         const std::size_t field = resolveColumn(table_, static_cast<const ColumnRef&>(e).name);
         const Field& f = table_.fields()[field];
         operand.field = field;
-        operand.offset = f.offset;
-        operand.length = f.length;
-        operand.numeric = isNumeric(f.type);
+        operand.stored = &f;
+        operand.numeric = isNumeric(f);
         return operand;
       }
       case ExpressionKind::Number:
@@ -229,7 +250,7 @@ class Binder {
                         " e " + describe(right));
     if (left.numeric) return bindNumberComparison(comparison.op, std::move(left), std::move(right));
     const bool constant = !left.field && !right.field;
-    auto text = std::make_unique<TextComparison>(comparison.op, std::move(left), std::move(right), table_.toAnsi());
+    auto text = std::make_unique<TextComparison>(comparison.op, std::move(left), std::move(right), table_);
     if (constant) return std::make_unique<ConstantCondition>(text->matches(numbers_));
     return text;
   }

@@ -4,11 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 
 #include "engine/dbf_format.hpp"
 #include "engine/error.hpp"
-#include "engine/field_text.hpp"
 #include "engine/table_source.hpp"
 #include "engine/text_order.hpp"
 #include "text/encoding.hpp"
@@ -28,18 +26,15 @@ std::string hexByte(unsigned value) {
   return buffer;
 }
 
-// dBase III, IV and V, with or without memo (and the FoxPro memo variant of the same layout).
-bool isDbaseVersion(unsigned char version) {
-  switch (version) {
-    case 0x03: case 0x04: case 0x05: case 0x43: case 0x63: case 0x83: case 0x8B: case 0xCB: case 0xF5: return true;
-    default: return false;
-  }
+bool isVisualFoxPro(unsigned char version) {
+  return version == dbf::kVisualFoxPro || version == dbf::kVisualFoxProAutoIncrement || version == dbf::kVisualFoxProVarchar;
 }
 
-bool isKnownType(char type) {
-  switch (type) {
-    case 'C': case 'N': case 'F': case 'D': case 'L': case 'M': return true;
-    default: return false;
+// dBase III, IV and V, with or without memo, FoxPro 2 and Visual FoxPro.
+bool isReadableVersion(unsigned char version) {
+  switch (version) {
+    case 0x03: case 0x04: case 0x05: case 0x43: case 0x63: case 0x83: case 0x8B: case 0xCB: case 0xF5: return true;
+    default: return isVisualFoxPro(version);
   }
 }
 
@@ -51,9 +46,17 @@ std::string upperCased(std::string_view name) {
   return out;
 }
 
+std::string codePointText(char32_t c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+  return buffer;
+}
+
 // One step of reading: large enough that the system calls cost little, small enough to stay in
 // cache.
 constexpr std::size_t kReadStep = std::size_t{128} << 10;
+// Records a table that keeps only some of them has room for at first; the room doubles as needed.
+constexpr std::size_t kFirstRoom = 256;
 
 // Fewer bytes than the file's size promised: it shrank while being read.
 void readExactly(TableSource& source, char* into, std::size_t count) {
@@ -63,6 +66,17 @@ void readExactly(TableSource& source, char* into, std::size_t count) {
 [[noreturn]] void failInvalidTable(const std::string& displayName, const std::string& fault) {
   throw EngineError(text::ansi("Tabela dBase inválida ") + displayName + ": " + fault);
 }
+
+[[noreturn]] void failRecordCount(const std::string& displayName, std::size_t declared, std::size_t records) {
+  failInvalidTable(displayName, text::ansi("número de registros do cabeçalho (") + std::to_string(declared) +
+                                    text::ansi(") não confere com o arquivo, que termina após ") + std::to_string(records) +
+                                    " registros");
+}
+
+struct Descriptors {
+  std::vector<Field> fields;
+  std::optional<std::pair<std::size_t, std::size_t>> nullFlags;  // file offset and length
+};
 
 class HeaderReader {
  public:
@@ -76,41 +90,59 @@ class HeaderReader {
   std::size_t headerLength() const {
     if (fileSize_ < dbf::kHeaderSize)
       fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " bytes)");
-    const auto version = static_cast<unsigned char>(bytes_[dbf::kVersionAt]);
-    if (!isDbaseVersion(version)) fail(text::ansi("versão ") + hexByte(version) + " desconhecida");
+    if (!isReadableVersion(version())) fail(text::ansi("versão ") + hexByte(version()) + " desconhecida");
     const std::size_t length = readLittleEndian(bytes_, dbf::kHeaderLengthAt, 2);
     if (length < dbf::kHeaderSize + 1) fail(text::ansi("comprimento do cabeçalho ") + std::to_string(length) + text::ansi(" inválido"));
     if (length > fileSize_) fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " de " + std::to_string(length) + " bytes)");
     return length;
   }
 
-  CodePage codePage() const {
+  unsigned char version() const { return static_cast<unsigned char>(bytes_[dbf::kVersionAt]); }
+
+  // cpgText: the .cpg file beside the table, when there is one; it counts only when the header
+  // names no code page.
+  CodePage codePage(const std::optional<std::string>& cpgText) const {
     const auto driver = static_cast<unsigned char>(bytes_[dbf::kLanguageDriverAt]);
+    if (driver == 0 && cpgText) {
+      const std::optional<CodePage> named = codePageOfName(*cpgText);
+      if (!named) fail(text::ansi("página de código \"") + text::fromUtf8(*cpgText) + text::ansi("\" do arquivo .cpg não suportada"));
+      return *named;
+    }
     const std::optional<CodePage> codePage = codePageOfLanguageDriver(driver);
     if (!codePage) fail(text::ansi("página de código não suportada (byte de idioma ") + hexByte(driver) + ")");
     return *codePage;
   }
 
   // Descriptors run from byte 32 to the 0x0D that ends them, which must lie inside the header.
-  std::vector<Field> fields(std::size_t headerLength, std::size_t recordLength) const {
-    std::vector<Field> fields;
+  Descriptors descriptors(std::size_t headerLength, std::size_t recordLength) const {
+    Descriptors found;
+    const bool foxPro = isVisualFoxPro(version());
+    int nullBits = 0;
     std::size_t offset = 1;
     for (std::size_t at = dbf::kHeaderSize;; at += dbf::kDescriptorSize) {
       if (at >= headerLength) fail(text::ansi("terminador da lista de campos ausente"));
       if (static_cast<unsigned char>(bytes_[at]) == dbf::kDescriptorEnd) break;
       if (at + dbf::kDescriptorSize > headerLength) fail(text::ansi("terminador da lista de campos ausente"));
-      Field field = descriptor(at, fields.size() + 1);
-      field.offset = offset;
+      Field field = descriptor(at, found.fields.size() + (found.nullFlags ? 2 : 1));
+      field.offset = field.fileOffset = offset;
       offset += field.length;
       if (offset > recordLength)
         fail(text::ansi("campo ") + field.name + text::ansi(" ultrapassa o registro de ") + std::to_string(recordLength) + " bytes");
-      fields.push_back(std::move(field));
+      if (field.kind->hidden) {
+        if (found.nullFlags) fail(text::ansi("campo de nulos repetido"));
+        found.nullFlags.emplace(field.fileOffset, field.length);
+        continue;
+      }
+      if (foxPro && (static_cast<unsigned char>(bytes_[at + dbf::kFieldFlagsAt]) & dbf::kNullableField)) field.nullBit = nullBits++;
+      found.fields.push_back(std::move(field));
     }
-    if (fields.empty()) fail(text::ansi("nenhum campo definido"));
+    if (found.fields.empty()) fail(text::ansi("nenhum campo definido"));
     if (offset != recordLength)
       fail(text::ansi("comprimento do registro (") + std::to_string(recordLength) + text::ansi(") não confere com os campos (") +
            std::to_string(offset) + ")");
-    return fields;
+    if (nullBits > 0 && (!found.nullFlags || found.nullFlags->second * 8 < static_cast<std::size_t>(nullBits)))
+      fail(text::ansi("campo de nulos ausente ou curto demais para os campos que aceitam nulo"));
+    return found;
   }
 
  private:
@@ -122,12 +154,16 @@ class HeaderReader {
       if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7F)
         fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" com nome inválido"));
     const char type = bytes_[at + dbf::kFieldTypeAt];
-    if (!isKnownType(type))
+    const FieldKind* kind = fieldKindOf(type);
+    if (!kind)
       fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") + hexByte(static_cast<unsigned char>(type)) + text::ansi(" não suportado"));
     const auto length = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldLengthAt]);
     if (length == 0) fail(text::ansi("campo ") + std::string(name) + text::ansi(" de comprimento zero"));
+    if (kind->fixedLength != 0 && length != kind->fixedLength)
+      fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") + type + text::ansi(" com comprimento ") +
+           std::to_string(length) + text::ansi(" (deve ser ") + std::to_string(kind->fixedLength) + ")");
     const auto decimals = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldDecimalsAt]);
-    return Field{std::string(name), static_cast<FieldType>(type), length, decimals, 0};
+    return Field{std::string(name), type, kind, length, decimals, 0, 0};
   }
 
   const std::string& name_;
@@ -135,26 +171,46 @@ class HeaderReader {
   std::size_t fileSize_;
 };
 
+// The chosen fields of every record.
+class ChosenFields : public ReadRequest {
+ public:
+  explicit ChosenFields(const DbfFile::FieldChoice& choose) : choose_(choose) {}
+  std::vector<std::size_t> fields(const DbfFile& header) override { return choose_(header); }
+
+ private:
+  const DbfFile::FieldChoice& choose_;
+};
+
 }  // namespace
 
-DbfFile DbfFile::open(const std::filesystem::path& file) { return open(file, nullptr); }
-
-DbfFile DbfFile::open(const std::filesystem::path& file, const FieldChoice& choose) {
+DbfFile DbfFile::open(const std::filesystem::path& file) {
   FileSource source(file);
-  return read(source, choose);
-}
-
-DbfFile DbfFile::fromBytes(std::string displayName, std::string_view bytes) {
-  MemorySource source(std::move(displayName), bytes);
   return read(source, nullptr);
 }
 
-DbfFile DbfFile::read(TableSource& source, const FieldChoice& choose) {
+DbfFile DbfFile::open(const std::filesystem::path& file, const FieldChoice& choose) {
+  if (!choose) return open(file);
+  ChosenFields request(choose);
+  return open(file, request);
+}
+
+DbfFile DbfFile::open(const std::filesystem::path& file, ReadRequest& request) {
+  FileSource source(file);
+  return read(source, &request);
+}
+
+DbfFile DbfFile::fromBytes(std::string displayName, std::string_view bytes, std::optional<std::string> codePageName) {
+  MemorySource source(std::move(displayName), bytes, std::move(codePageName));
+  return read(source, nullptr);
+}
+
+DbfFile DbfFile::read(TableSource& source, ReadRequest* request) {
   DbfFile table;
   table.displayName_ = source.displayName();
   const FileLayout layout = table.readHeader(source);
-  const HeldRanges held = choose ? table.holdOnly(choose(table)) : HeldRanges{{0, layout.recordLength}};
-  table.readRecords(source, layout, held);
+  const HeldRanges held = request ? table.holdOnly(request->fields(table)) : HeldRanges{{0, layout.recordLength}};
+  if (request) request->prepare(table);
+  table.readRecords(source, layout, held, request);
   return table;
 }
 
@@ -167,53 +223,70 @@ DbfFile::FileLayout DbfFile::readHeader(TableSource& source) {
   readExactly(source, header.data() + dbf::kHeaderSize, headerLength - dbf::kHeaderSize);
 
   const HeaderReader reader(displayName_, header, fileSize);
-  codePage_ = reader.codePage();
+  codePage_ = reader.codePage(static_cast<unsigned char>(header[dbf::kLanguageDriverAt]) == 0 ? source.codePageName() : std::nullopt);
   toAnsi_ = &toAnsiMap(codePage_);
   recordLength_ = readLittleEndian(header, dbf::kRecordLengthAt, 2);
-  fields_ = reader.fields(headerLength, recordLength_);
+  Descriptors descriptors = reader.descriptors(headerLength, recordLength_);
+  fields_ = std::move(descriptors.fields);
+  if (descriptors.nullFlags) {
+    nullFlags_ = NullFlags{descriptors.nullFlags->first, descriptors.nullFlags->second};
+    nullFlagsOffset_ = nullFlags_->fileOffset;
+  }
   for (std::size_t i = 0; i < fields_.size(); ++i) fieldsByName_.emplace_back(upperCased(fields_[i].name), i);
   std::stable_sort(fieldsByName_.begin(), fieldsByName_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 
   const std::size_t declared = readLittleEndian(header, dbf::kRecordCountAt, 4);
   const std::size_t complete = (fileSize - headerLength) / recordLength_;
-  if (complete < declared)
-    reader.fail(text::ansi("arquivo truncado (") + std::to_string(declared) + text::ansi(" registros declarados, ") +
-                std::to_string(complete) + text::ansi(" completos)"));
-  return {recordLength_, declared};
+  return {recordLength_, std::min(declared, complete), declared};
 }
 
 DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
   for (Field& field : fields_) field.held = false;
-  for (const std::size_t field : chosen) fields_.at(field).held = true;
+  bool nullable = false;
+  for (const std::size_t field : chosen) {
+    if (field >= fields_.size()) throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") + displayName_);
+    fields_[field].held = true;
+    nullable = nullable || fields_[field].nullBit >= 0;
+  }
+  // The held parts of a file record in file order, each with where its place is noted.
+  struct Part {
+    std::size_t fileOffset;
+    std::size_t length;
+    std::size_t* heldOffset;
+  };
+  std::vector<Part> parts;
+  for (Field& field : fields_)
+    if (field.held) parts.push_back({field.fileOffset, field.length, &field.offset});
+  if (nullable) parts.push_back({nullFlags_->fileOffset, nullFlags_->length, &nullFlagsOffset_});
+  std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.fileOffset < b.fileOffset; });
+
   HeldRanges held = {{0, 1}};  // the deletion flag
-  std::size_t fileOffset = 1;
   recordLength_ = 1;
-  for (Field& field : fields_) {
-    if (field.held) {
-      auto& last = held.back();
-      if (last.first + last.second == fileOffset)
-        last.second += field.length;
-      else
-        held.emplace_back(fileOffset, field.length);
-      field.offset = recordLength_;
-      recordLength_ += field.length;
-    }
-    fileOffset += field.length;
+  for (const Part& part : parts) {
+    auto& last = held.back();
+    if (last.first + last.second == part.fileOffset)
+      last.second += part.length;
+    else
+      held.emplace_back(part.fileOffset, part.length);
+    *part.heldOffset = recordLength_;
+    recordLength_ += part.length;
   }
   return held;
 }
 
 // The records go through one small buffer that stays in cache; only their held ranges are
-// copied out, so a statement over a few columns never touches memory for the rest.
-void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held) {
-  records_ = RecordBytes(layout.recordCount * recordLength_);
-  fileRecord_.reserve(layout.recordCount);
+// copied out, so a statement over a few columns never touches memory for the rest, and only the
+// records the request keeps take memory.
+void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held, ReadRequest* request) {
+  const bool mayDrop = request && request->mayDrop();
+  std::size_t room = mayDrop ? std::min(layout.recordCount, kFirstRoom) : layout.recordCount;
+  records_ = RecordBytes(room * recordLength_);
+  fileRecord_.reserve(room);
   RecordBytes buffer(kReadStep + layout.recordLength);
   std::size_t unread = layout.recordCount * layout.recordLength;
   std::size_t carried = 0;  // the start of a record cut by the previous step
   std::size_t number = 0;
-  char* into = records_.data();
   while (unread > 0) {
     const std::size_t step = std::min(kReadStep, unread);
     readExactly(source, buffer.data() + carried, step);
@@ -223,17 +296,54 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
     for (; at + layout.recordLength <= filled; at += layout.recordLength, ++number) {
       const char* record = buffer.data() + at;
       if (*record == dbf::kDeletedRecord) continue;
+      if (static_cast<unsigned char>(*record) == dbf::kEndOfFile) failRecordCount(displayName_, layout.declaredCount, number);
       if (*record != dbf::kLiveRecord)
         failInvalidTable(displayName_, text::ansi("registro ") + std::to_string(number + 1) +
                                            text::ansi(" com marca de exclusão inválida ") + hexByte(static_cast<unsigned char>(*record)));
+      const std::size_t index = fileRecord_.size();
+      if (index == room) {
+        const std::size_t larger = std::min(layout.recordCount, std::max(room * 2, kFirstRoom));
+        records_.resize(room * recordLength_, larger * recordLength_);
+        room = larger;
+      }
+      char* into = records_.data() + index * recordLength_;
       for (const auto& [from, length] : held) {
         std::memcpy(into, record + from, length);
         into += length;
       }
       fileRecord_.push_back(static_cast<std::uint32_t>(number));
+      if (codePage_ == CodePage::Utf8) convertUtf8Fields(records_.data() + index * recordLength_, number);
+      if (mayDrop && !request->keep(*this, index)) fileRecord_.pop_back();
     }
     carried = filled - at;
     std::memmove(buffer.data(), buffer.data() + at, carried);
+  }
+  if (layout.recordCount < layout.declaredCount) {
+    // The records end early: at an end mark the header's count is wrong, else the file was cut.
+    char next = 0;
+    if (source.read(&next, 1) == 1 && static_cast<unsigned char>(next) == dbf::kEndOfFile)
+      failRecordCount(displayName_, layout.declaredCount, layout.recordCount);
+    failInvalidTable(displayName_, text::ansi("arquivo truncado (") + std::to_string(layout.declaredCount) +
+                                       text::ansi(" registros declarados, ") + std::to_string(layout.recordCount) +
+                                       text::ansi(" completos)"));
+  }
+}
+
+// A UTF-8 table's text becomes Windows-1252 in place: never longer, padded with blanks.
+void DbfFile::convertUtf8Fields(char* record, std::size_t fileRecord) const {
+  for (const Field& field : fields_) {
+    if (!field.held || !field.kind->showsStoredBytes) continue;
+    char* bytes = record + field.offset;
+    const std::string_view value = trimTrailingPads(std::string_view(bytes, field.length));
+    if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+    char32_t fault = 0;
+    const std::optional<std::string> ansi = text::fromUtf8Exactly(value, fault);
+    const std::string where = text::ansi(" no campo ") + field.name + text::ansi(" do registro ") + std::to_string(fileRecord + 1) +
+                              text::ansi(" da tabela ") + displayName_;
+    if (!ansi && fault == 0) throw EngineError(text::ansi("Texto UTF-8 inválido") + where);
+    if (!ansi) throw EngineError(text::ansi("Caractere ") + codePointText(fault) + text::ansi(" sem equivalente em Windows-1252") + where);
+    std::memcpy(bytes, ansi->data(), ansi->size());
+    std::memset(bytes + ansi->size(), ' ', field.length - ansi->size());
   }
 }
 
@@ -246,15 +356,25 @@ std::optional<std::size_t> DbfFile::findField(std::string_view name) const {
 }
 
 std::string_view DbfFile::record(std::size_t index) const {
-  if (index >= fileRecord_.size()) throw std::out_of_range("DbfFile::record");
+  if (index >= fileRecord_.size()) throwRecordOutOfRange(index);
   return {records_.data() + index * recordLength_, recordLength_};
 }
 
+void DbfFile::throwRecordOutOfRange(std::size_t index) const {
+  throw EngineError(text::ansi("Registro ") + std::to_string(index + 1) + text::ansi(" inexistente na tabela ") + displayName_ +
+                    text::ansi(", que tem ") + std::to_string(fileRecord_.size()) + " registros");
+}
+
+// Out of line: the check before it runs for every field printed.
+void DbfFile::throwFieldNotHeld(std::size_t field) const {
+  if (field >= fields_.size())
+    throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") + displayName_);
+  throw EngineError(text::ansi("Campo ") + fields_[field].name + text::ansi(" não lido da tabela ") + displayName_);
+}
+
 const Field& DbfFile::heldField(std::size_t field) const {
-  const Field& f = fields_.at(field);
-  if (!f.held)
-    throw EngineError(text::ansi("Campo ") + f.name + text::ansi(" não lido da tabela ") + displayName_);
-  return f;
+  if (field >= fields_.size() || !fields_[field].held) throwFieldNotHeld(field);
+  return fields_[field];
 }
 
 std::string_view DbfFile::fieldBytes(std::size_t record, std::size_t field) const {
@@ -270,15 +390,22 @@ std::string DbfFile::fieldText(std::size_t record, std::size_t field) const {
 
 void DbfFile::appendFieldText(std::size_t record, std::size_t field, std::string& out) const {
   const Field& f = heldField(field);
-  const std::string_view bytes(this->record(record).data() + f.offset, f.length);
-  if (!engine::appendFieldText(f.type, bytes, *toAnsi_, out)) throwInvalidValue(record, field);
+  const std::string_view held = this->record(record);
+  if (isNull(held, f)) return;
+  if (!f.kind->appendText(held.substr(f.offset, f.length), *toAnsi_, out)) throwInvalidValue(record, field);
 }
 
 void DbfFile::throwInvalidValue(std::size_t record, std::size_t field) const {
-  const Field& f = fields_.at(field);
-  throw EngineError(text::ansi("Valor inválido \"") + std::string(trimTrailingPads(fieldBytes(record, field))) +
-                    text::ansi("\" no campo ") + f.name + text::ansi(" do registro ") + std::to_string(fileRecord_.at(record) + 1) +
-                    text::ansi(" da tabela ") + displayName_);
+  const std::string_view bytes = fieldBytes(record, field);
+  const Field& f = fields_[field];
+  // A binary value is shown as its bytes in hexadecimal.
+  std::string shown;
+  if (f.kind->fixedLength != 0)
+    for (const char c : bytes) shown += hexByte(static_cast<unsigned char>(c)).substr(2);
+  else
+    shown = trimTrailingPads(bytes);
+  throw EngineError(text::ansi("Valor inválido \"") + shown + text::ansi("\" no campo ") + f.name + text::ansi(" do registro ") +
+                    std::to_string(fileRecord_[record] + 1) + text::ansi(" da tabela ") + displayName_);
 }
 
 }  // namespace qav94::engine

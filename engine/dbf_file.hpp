@@ -1,9 +1,10 @@
 #pragma once
-// A dBase III/IV table read once, front to back. Opening checks the header, the field
-// descriptors, the record length, the file size and every record's deletion flag, so a table
-// that opens is safe to read anywhere. In memory are the records that are not deleted, each with
-// the fields its reader asked for (all of them unless told otherwise); records are counted
-// without the deleted ones.
+// A dBase III/IV or FoxPro table read once, front to back. Opening checks the header, the field
+// descriptors, the record length, the file size and every record's deletion flag, so a table that
+// opens is safe to read anywhere. In memory are the records that are not deleted and that its
+// reader keeps, each with the fields its reader asked for (all of them unless told otherwise);
+// records are counted without the others. A UTF-8 table's character fields are held as
+// Windows-1252.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,46 +17,61 @@
 #include <vector>
 
 #include "engine/code_page.hpp"
+#include "engine/field_text.hpp"
 #include "engine/record_bytes.hpp"
 
 namespace qav94::engine {
 
 class TableSource;
 
-enum class FieldType : char {
-  Character = 'C',
-  Numeric = 'N',
-  Float = 'F',
-  Date = 'D',
-  Logical = 'L',
-  Memo = 'M',
-};
-
-// Numeric and float fields compare as numbers; every other type as text.
-inline bool isNumeric(FieldType type) { return type == FieldType::Numeric || type == FieldType::Float; }
-
 struct Field {
   std::string name;
-  FieldType type;
+  char type;  // the type letter
+  const FieldKind* kind;
   std::uint8_t length;
   std::uint8_t decimals;
-  std::size_t offset;  // within the record as held in memory; the deletion flag is byte 0
-  bool held = true;    // false for a field its reader did not ask for: it has no bytes in memory
+  std::size_t offset;      // within the record as held in memory; the deletion flag is byte 0
+  std::size_t fileOffset;  // within the record as stored
+  bool held = true;        // false for a field its reader did not ask for: it has no bytes in memory
+  int nullBit = -1;        // its bit among a FoxPro table's null flags, when it may hold null
+};
+
+inline bool isNumeric(const Field& field) { return field.kind->value == ValueKind::Number; }
+
+class DbfFile;
+
+// What a reader asks of a table while it is read.
+class ReadRequest {
+ public:
+  virtual ~ReadRequest() = default;
+  // The fields to hold, chosen from the header once it is read: `header` has every field but no
+  // records yet. An EngineError thrown here ends the open before any record is read.
+  virtual std::vector<std::size_t> fields(const DbfFile& header) = 0;
+  // Called once the chosen fields' places in the held records are known, before any record.
+  virtual void prepare(const DbfFile&) {}
+  // Whether keep() may drop records: then memory grows with the records kept, else it is taken
+  // for every record at once.
+  virtual bool mayDrop() const { return false; }
+  // Called for each live record as soon as it is held, as table.record(index): false drops it,
+  // so its memory is taken by the next one.
+  virtual bool keep(const DbfFile&, std::size_t) { return true; }
 };
 
 class DbfFile {
  public:
-  // The fields a reader needs, chosen from the header once it is read: `header` has every field
-  // but no records yet. An EngineError thrown here ends the open before any record is read.
+  // The fields a reader needs, as in ReadRequest::fields.
   using FieldChoice = std::function<std::vector<std::size_t>(const DbfFile& header)>;
 
   // EngineError naming the file and the fault.
   static DbfFile open(const std::filesystem::path& file);
   static DbfFile open(const std::filesystem::path& file, const FieldChoice& choose);
-  // The same checks over bytes already in memory; displayName names the table in messages.
-  static DbfFile fromBytes(std::string displayName, std::string_view bytes);
+  static DbfFile open(const std::filesystem::path& file, ReadRequest& request);
+  // The same checks over bytes already in memory; displayName names the table in messages, and
+  // codePageName stands for the .cpg file a table on disk may have beside it.
+  static DbfFile fromBytes(std::string displayName, std::string_view bytes, std::optional<std::string> codePageName = {});
 
   const std::string& displayName() const { return displayName_; }
+  // Every field but the hidden null flags.
   const std::vector<Field>& fields() const { return fields_; }
   // Case-insensitive, as dBase field names are; the first field of that name.
   std::optional<std::size_t> findField(std::string_view name) const;
@@ -65,15 +81,23 @@ class DbfFile {
 
   // Records that are not deleted; record(i) counts only those.
   std::size_t recordCount() const { return fileRecord_.size(); }
-  // The bytes of a record as held: its deletion flag, then the held fields. With every field
-  // held, the record as stored in the file.
+  // The bytes of a record as held: its deletion flag, then the held fields (and the null flags
+  // when a held field may be null). With every field held, the record as stored in the file,
+  // a UTF-8 table's text aside. EngineError for an index beyond the records.
   std::string_view record(std::size_t index) const;
   // EngineError for a field that is not held.
   std::string_view fieldBytes(std::size_t record, std::size_t field) const;
+  // Whether the field holds null in a record as held (FoxPro tables only).
+  bool isNull(std::string_view heldRecord, const Field& field) const {
+    return field.nullBit >= 0 &&
+           (static_cast<unsigned char>(heldRecord[nullFlagsOffset_ + static_cast<std::size_t>(field.nullBit) / 8]) >>
+            (field.nullBit % 8) & 1) != 0;
+  }
 
   // The value as the program reads it (Windows-1252): character fields right-trimmed, numbers in
-  // their shortest plain form, dates as their 8 digits, logicals as T or F, memos empty; a blank
-  // value is empty text. A value that its type cannot hold is an EngineError.
+  // their shortest plain form, dates as their 8 digits, date-times as their 14, logicals as T or
+  // F, memos empty; a blank or null value is empty text. A value that its type cannot hold is an
+  // EngineError.
   std::string fieldText(std::size_t record, std::size_t field) const;
   // The same text appended to out, which is left as it was when the value is an error.
   void appendFieldText(std::size_t record, std::size_t field, std::string& out) const;
@@ -85,21 +109,32 @@ class DbfFile {
   // Where the records lie in the file, from its header.
   struct FileLayout {
     std::size_t recordLength;
-    std::size_t recordCount;  // deleted ones included
+    std::size_t recordCount;    // deleted ones included, as far as the file holds them
+    std::size_t declaredCount;  // as the header counts them
   };
   // The byte ranges of a file record that are held, in order: [first, first + second).
   using HeldRanges = std::vector<std::pair<std::size_t, std::size_t>>;
+  // The null flags field as stored.
+  struct NullFlags {
+    std::size_t fileOffset;
+    std::size_t length;
+  };
 
   DbfFile() = default;
-  static DbfFile read(TableSource& source, const FieldChoice& choose);
+  static DbfFile read(TableSource& source, ReadRequest* request);
   FileLayout readHeader(TableSource& source);
   HeldRanges holdOnly(const std::vector<std::size_t>& chosen);
-  void readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held);
+  void readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held, ReadRequest* request);
+  void convertUtf8Fields(char* record, std::size_t fileRecord) const;
+  [[noreturn]] void throwRecordOutOfRange(std::size_t index) const;
+  [[noreturn]] void throwFieldNotHeld(std::size_t field) const;
   const Field& heldField(std::size_t field) const;
 
   std::string displayName_;
   std::vector<Field> fields_;
   std::vector<std::pair<std::string, std::size_t>> fieldsByName_;  // upper-cased, sorted
+  std::optional<NullFlags> nullFlags_;
+  std::size_t nullFlagsOffset_ = 0;  // within the record as held, when held
   CodePage codePage_ = CodePage::WindowsAnsi;
   const ByteMap* toAnsi_ = &toAnsiMap(CodePage::WindowsAnsi);
   std::size_t recordLength_ = 0;  // as held

@@ -1,11 +1,13 @@
 #pragma once
-// The byte layout of a dBase III/IV table, written down once for the reader and the writer.
+// The byte layout of a dBase III/IV or FoxPro table, written down once for the reader and the
+// writer.
 //
 //   header (32 bytes)   0 version, 1-3 date of last update (YY MM DD), 4-7 record count,
 //                       8-9 header length, 10-11 record length, 29 language driver
 //   field descriptors   32 bytes each: 0-10 name (NUL-padded), 11 type letter, 16 length,
-//                       17 decimal count
+//                       17 decimal count, 18 FoxPro flags
 //   0x0D                end of the descriptors; header length counts it
+//   263 bytes           Visual FoxPro only: the path of the database the table belongs to
 //   records             one deletion flag byte (' ' live, '*' deleted), then the fields
 //   0x1A                end of file
 // Numbers are little-endian.
@@ -29,6 +31,11 @@ inline constexpr std::size_t kLanguageDriverAt = 29;
 inline constexpr std::size_t kFieldTypeAt = 11;
 inline constexpr std::size_t kFieldLengthAt = 16;
 inline constexpr std::size_t kFieldDecimalsAt = 17;
+inline constexpr std::size_t kFieldFlagsAt = 18;
+
+// FoxPro field flag: the field may hold null, marked by its bit among the null flags (a hidden
+// field of type '0'), bits given out in field order.
+inline constexpr unsigned char kNullableField = 0x02;
 
 inline constexpr unsigned char kDescriptorEnd = 0x0D;
 inline constexpr unsigned char kEndOfFile = 0x1A;
@@ -36,6 +43,10 @@ inline constexpr char kLiveRecord = ' ';
 inline constexpr char kDeletedRecord = '*';
 
 inline constexpr unsigned char kDbase3 = 0x03;
+// Visual FoxPro: plain, with an autoincrement field, with varchar or varbinary fields.
+inline constexpr unsigned char kVisualFoxPro = 0x30;
+inline constexpr unsigned char kVisualFoxProAutoIncrement = 0x31;
+inline constexpr unsigned char kVisualFoxProVarchar = 0x32;
 inline constexpr unsigned char kWindowsAnsiDriver = 0x03;
 
 // The longest field name dBase keeps (the eleventh byte is its terminator).

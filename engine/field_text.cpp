@@ -1,10 +1,31 @@
 #include "engine/field_text.hpp"
 
-#include "engine/decimal_number.hpp"
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
 #include "engine/text_order.hpp"
 
 namespace qav94::engine {
 namespace {
+
+// Binary fields are little-endian whatever the machine.
+std::uint64_t littleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width; ++i) value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return value;
+}
+
+bool isAll(std::string_view bytes, char c) { return bytes.find_first_not_of(c) == std::string_view::npos; }
+
+template <typename Integer>
+void appendInteger(Integer value, std::string& out) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
 
 bool appendCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
   static const ByteMap* const windowsAnsi = &toAnsiMap(CodePage::WindowsAnsi);
@@ -37,6 +58,67 @@ void appendParsedNumber(const DecimalNumber& number, std::string& out) {
   out.append(integer.data(), end);
 }
 
+// All blanks, or all "*" as some writers mark a null.
+bool isBlankNumber(std::string_view bytes) {
+  bytes = trimTrailingPads(bytes);
+  while (!bytes.empty() && bytes.front() == ' ') bytes.remove_prefix(1);
+  return isAll(bytes, '*');
+}
+
+// A double's exponent has at most three digits; beyond that a field holds no number.
+constexpr long kLargestExponent = 999;
+
+// "1.5e3" as "1500", "-25E-4" as "-0.0025": some tools write F fields with an exponent. False
+// for anything else that is not plain digits.
+bool plainOfExponent(std::string_view bytes, std::string& plain) {
+  bytes = trimTrailingPads(bytes);
+  while (!bytes.empty() && bytes.front() == ' ') bytes.remove_prefix(1);
+  const std::size_t e = bytes.find_first_of("eE");
+  if (e == std::string_view::npos) return false;
+  std::string_view mantissa = bytes.substr(0, e);
+  std::string_view exponentText = bytes.substr(e + 1);
+  if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+  long exponent = 0;
+  const auto [end, error] = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  if (error != std::errc() || end != exponentText.data() + exponentText.size() || exponentText.empty() ||
+      std::labs(exponent) > kLargestExponent)
+    return false;
+  std::string sign;
+  if (mantissa.starts_with('-') || mantissa.starts_with('+')) {
+    if (mantissa.front() == '-') sign = "-";
+    mantissa.remove_prefix(1);
+  }
+  const std::size_t point = mantissa.find('.');
+  std::string digits(mantissa.substr(0, point));
+  if (point != std::string_view::npos) digits += mantissa.substr(point + 1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long pointAt = static_cast<long>(point == std::string_view::npos ? mantissa.size() : point) + exponent;
+  plain = sign;
+  if (pointAt <= 0) {
+    plain += "0.";
+    plain.append(static_cast<std::size_t>(-pointAt), '0');
+    plain += digits;
+  } else if (static_cast<std::size_t>(pointAt) >= digits.size()) {
+    plain += digits;
+    plain.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+  } else {
+    plain.append(digits, 0, static_cast<std::size_t>(pointAt));
+    plain += '.';
+    plain.append(digits, static_cast<std::size_t>(pointAt));
+  }
+  return true;
+}
+
+DecimalParse readStoredNumber(std::string_view bytes, std::string& scratch, DecimalNumber& out) {
+  const DecimalParse parsed = parseDecimal(bytes, out);
+  if (parsed != DecimalParse::Invalid) return parsed;
+  if (isBlankNumber(bytes)) return DecimalParse::Blank;
+  if (!plainOfExponent(bytes, scratch)) return DecimalParse::Invalid;
+  return parseDecimal(scratch, out);
+}
+
+// Printed for every numeric field of every row: plain digits are read in place, and only a value
+// that is not needs more.
 bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
   DecimalNumber number;
   switch (parseDecimal(bytes, number)) {
@@ -44,7 +126,49 @@ bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
     case DecimalParse::Blank: return true;
     case DecimalParse::Invalid: break;
   }
-  return isBlankNumber(bytes);
+  std::string digits;
+  switch (readStoredNumber(bytes, digits, number)) {
+    case DecimalParse::Number: appendParsedNumber(number, out); return true;
+    case DecimalParse::Blank: return true;
+    case DecimalParse::Invalid: break;
+  }
+  return false;
+}
+
+bool appendInteger32(std::string_view bytes, const ByteMap&, std::string& out) {
+  appendInteger(static_cast<std::int32_t>(static_cast<std::uint32_t>(littleEndian(bytes, 0, 4))), out);
+  return true;
+}
+
+// The shortest text that reads back as the same double, in plain digits.
+bool appendDouble(std::string_view bytes, const ByteMap&, std::string& out) {
+  const double value = std::bit_cast<double>(littleEndian(bytes, 0, 8));
+  if (!std::isfinite(value)) return false;
+  if (value == 0) {  // -0 too
+    out += '0';
+    return true;
+  }
+  char digits[400];  // the longest, -2^-1074 as "-0.000...5", is 327 characters
+  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  if (error != std::errc()) return false;
+  out.append(digits, end);
+  return true;
+}
+
+// Currency: a count of ten-thousandths.
+bool appendCurrency(std::string_view bytes, const ByteMap&, std::string& out) {
+  const auto value = static_cast<std::int64_t>(littleEndian(bytes, 0, 8));
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  if (value < 0) out += '-';
+  appendInteger(magnitude / 10000, out);
+  std::uint64_t fraction = magnitude % 10000;
+  if (fraction == 0) return true;
+  char digits[5] = {'.', '0', '0', '0', '0'};
+  for (int i = 4; i >= 1; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
+  std::size_t length = 5;
+  while (digits[length - 1] == '0') --length;
+  out.append(digits, length);
+  return true;
 }
 
 bool appendDate(std::string_view bytes, const ByteMap&, std::string& out) {
@@ -52,6 +176,42 @@ bool appendDate(std::string_view bytes, const ByteMap&, std::string& out) {
   for (const char c : bytes)
     if (c < '0' || c > '9') return false;
   out += bytes;
+  return true;
+}
+
+void appendDigits(unsigned value, int width, std::string& out) {
+  char digits[8];
+  for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
+  out.append(digits, static_cast<std::size_t>(width));
+}
+
+// A Julian day number and the milliseconds since midnight, shown as the date's digits and the
+// time's (YYYYMMDDHHMMSS), then ".mmm" when the milliseconds are not whole seconds.
+bool appendDateTime(std::string_view bytes, const ByteMap&, std::string& out) {
+  if (isAll(bytes, '\0') || isAll(bytes, ' ')) return true;
+  const auto julianDay = static_cast<std::int64_t>(littleEndian(bytes, 0, 4));
+  const std::uint64_t milliseconds = littleEndian(bytes, 4, 4);
+  constexpr std::int64_t kFirstDayOfYear1 = 1721426;  // 0001-01-01
+  constexpr std::int64_t kLastDayOfYear9999 = 5373484;  // 9999-12-31
+  if (julianDay < kFirstDayOfYear1 || julianDay > kLastDayOfYear9999 || milliseconds >= 86'400'000) return false;
+  // The Gregorian calendar date of a Julian day number (Richards' algorithm).
+  const std::int64_t f = julianDay + 1401 + (((4 * julianDay + 274277) / 146097) * 3) / 4 - 38;
+  const std::int64_t e = 4 * f + 3;
+  const std::int64_t h = 5 * ((e % 1461) / 4) + 2;
+  const std::int64_t day = (h % 153) / 5 + 1;
+  const std::int64_t month = (h / 153 + 2) % 12 + 1;
+  const std::int64_t year = e / 1461 - 4716 + (14 - month) / 12;
+  const auto seconds = static_cast<unsigned>(milliseconds / 1000);
+  appendDigits(static_cast<unsigned>(year), 4, out);
+  appendDigits(static_cast<unsigned>(month), 2, out);
+  appendDigits(static_cast<unsigned>(day), 2, out);
+  appendDigits(seconds / 3600, 2, out);
+  appendDigits(seconds / 60 % 60, 2, out);
+  appendDigits(seconds % 60, 2, out);
+  if (const auto rest = static_cast<unsigned>(milliseconds % 1000); rest != 0) {
+    out += '.';
+    appendDigits(rest, 3, out);
+  }
   return true;
 }
 
@@ -66,26 +226,36 @@ bool appendLogical(std::string_view bytes, const ByteMap&, std::string& out) {
   }
 }
 
-bool appendMemo(std::string_view, const ByteMap&, std::string&) { return true; }
+// Memo text lives in another file that the program never needs: a memo reads as empty text.
+bool appendNothing(std::string_view, const ByteMap&, std::string&) { return true; }
+
+constexpr FieldKind kFieldKinds[] = {
+    {'C', ValueKind::Text, true, 0, false, appendCharacter},
+    {'N', ValueKind::Number, false, 0, false, appendNumber},
+    {'F', ValueKind::Number, false, 0, false, appendNumber},
+    {'D', ValueKind::Text, true, 0, false, appendDate},
+    {'L', ValueKind::Text, false, 0, false, appendLogical},
+    {'M', ValueKind::Text, false, 0, false, appendNothing},
+    {'I', ValueKind::Number, false, 4, false, appendInteger32},
+    {'B', ValueKind::Number, false, 8, false, appendDouble},
+    {'Y', ValueKind::Number, false, 8, false, appendCurrency},
+    {'T', ValueKind::Text, false, 8, false, appendDateTime},
+    {'0', ValueKind::Text, false, 0, true, appendNothing},
+};
 
 }  // namespace
 
-bool isBlankNumber(std::string_view bytes) {
-  bytes = trimTrailingPads(bytes);
-  while (!bytes.empty() && bytes.front() == ' ') bytes.remove_prefix(1);
-  return bytes.find_first_not_of('*') == std::string_view::npos;
+const FieldKind* fieldKindOf(char letter) {
+  for (const FieldKind& kind : kFieldKinds)
+    if (kind.letter == letter) return &kind;
+  return nullptr;
 }
 
-bool appendFieldText(FieldType type, std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
-  switch (type) {
-    case FieldType::Character: return appendCharacter(bytes, toAnsi, out);
-    case FieldType::Numeric:
-    case FieldType::Float: return appendNumber(bytes, toAnsi, out);
-    case FieldType::Date: return appendDate(bytes, toAnsi, out);
-    case FieldType::Logical: return appendLogical(bytes, toAnsi, out);
-    case FieldType::Memo: return appendMemo(bytes, toAnsi, out);
-  }
-  return false;
+DecimalParse readNumber(const FieldKind& kind, std::string_view bytes, std::string& scratch, DecimalNumber& out) {
+  if (kind.appendText == appendNumber) return readStoredNumber(bytes, scratch, out);
+  scratch.clear();
+  if (!kind.appendText(bytes, toAnsiMap(CodePage::WindowsAnsi), scratch)) return DecimalParse::Invalid;
+  return parseDecimal(scratch, out);
 }
 
 }  // namespace qav94::engine

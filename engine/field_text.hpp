@@ -1,19 +1,40 @@
 #pragma once
-// One decoder per field-type letter: the stored bytes of a field to the text the program reads.
+// The field types of a dBase table, one entry per type letter, each with its decoder: how the
+// stored bytes read as the text the program shows, and whether the value compares as text or as
+// a number. This table is the one place that knows the letters.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/code_page.hpp"
-#include "engine/dbf_file.hpp"
+#include "engine/decimal_number.hpp"
 
 namespace qav94::engine {
 
-// Appends the field's text to out. False, with out unchanged, when the bytes are not a value of
-// the type (a number that is not a number, a logical that is neither true, false nor blank).
-bool appendFieldText(FieldType type, std::string_view bytes, const ByteMap& toAnsi, std::string& out);
+enum class ValueKind { Text, Number };
 
-// True for a numeric field left empty: all blanks, or all "*" as some writers mark a null.
-bool isBlankNumber(std::string_view bytes);
+struct FieldKind {
+  char letter;
+  ValueKind value;
+  // The stored bytes, through the table's code page and with trailing blanks aside, are the text
+  // shown (C, D): conditions and ordering read them in place.
+  bool showsStoredBytes;
+  // The one length a field of the kind has (the binary kinds); 0 for any.
+  std::uint8_t fixedLength;
+  // The null flags of a FoxPro table: a field that no reader sees.
+  bool hidden;
+  // Appends the shown text to out. False, with out unchanged, when the bytes are not a value of
+  // the kind (a number that is not a number, a logical that is neither true, false nor blank).
+  bool (*appendText)(std::string_view bytes, const ByteMap& toAnsi, std::string& out);
+};
+
+// The entry of a type letter; nullptr for a letter the engine cannot read.
+const FieldKind* fieldKindOf(char letter);
+
+// The value of a numeric field as its shown text reads: Number, Blank for an empty value, or
+// Invalid. `scratch` holds the digits of a value not stored as plain digits (a binary kind, an
+// exponent) and must outlive `out`.
+DecimalParse readNumber(const FieldKind& kind, std::string_view bytes, std::string& scratch, DecimalNumber& out);
 
 }  // namespace qav94::engine

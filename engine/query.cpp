@@ -80,4 +80,6 @@ void Query::failFieldAccess(std::size_t j) const {
 
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }
 
+bool Query::numericField(std::size_t j) const { return isNumeric(answer().table.fields()[checkedField(j)]); }
+
 }  // namespace qav94::engine

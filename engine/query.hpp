@@ -44,6 +44,8 @@ class Query {
     answer_->table.appendFieldText(answer_->rows[cursor_], answer_->columns[j], out);
   }
   std::string fieldName(std::size_t j) const;
+  // Whether field j is numeric: its text is then only digits, a sign and a point.
+  bool numericField(std::size_t j) const;
 
  private:
   const Answer& answer() const;

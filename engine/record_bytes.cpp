@@ -2,7 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <cstring>
 #include <new>
+#include <utility>
 
 namespace qav94::engine {
 namespace {
@@ -36,6 +38,12 @@ RecordBytes::RecordBytes(std::size_t size) {
   }
   if (!memory) throw std::bad_alloc();
   data_.reset(static_cast<char*>(memory));
+}
+
+void RecordBytes::resize(std::size_t kept, std::size_t size) {
+  RecordBytes bigger(size);
+  if (kept > 0) std::memcpy(bigger.data(), data(), kept);
+  *this = std::move(bigger);
 }
 
 }  // namespace qav94::engine

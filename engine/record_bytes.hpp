@@ -15,6 +15,9 @@ class RecordBytes {
   RecordBytes() = default;
   explicit RecordBytes(std::size_t size);
 
+  // Room for `size` bytes, the first `kept` of them as they were.
+  void resize(std::size_t kept, std::size_t size);
+
   char* data() { return data_.get(); }
   const char* data() const { return data_.get(); }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/field_text.hpp"
 #include "engine/scaled_number.hpp"
 
 namespace qav94::engine {
@@ -11,13 +10,18 @@ std::size_t RecordNumbers::slotOf(std::size_t field) {
   for (std::size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].field == field) return i;
   const Field& f = table_.fields()[field];
-  slots_.push_back(Slot{field, f.offset, f.length, f.decimals, 0, false, {}});
+  slots_.push_back(Slot{field, f.offset, f.length, f.decimals, 0, false, {}, {}});
   return slots_.size() - 1;
 }
 
 void RecordNumbers::decode(Slot& slot) {
-  const std::string_view value = bytes_.substr(slot.offset, slot.length);
-  switch (parseDecimal(value, slot.value.exact)) {
+  const Field& field = table_.fields()[slot.field];
+  slot.readFor = generation_;
+  if (table_.isNull(bytes_, field)) {
+    slot.blank = true;
+    return;
+  }
+  switch (readNumber(*field.kind, bytes_.substr(slot.offset, slot.length), slot.digits, slot.value.exact)) {
     case DecimalParse::Number: {
       const std::optional<std::int64_t> scaled = scaledValue(slot.value.exact, slot.scale);
       slot.value.fits = scaled.has_value();
@@ -26,12 +30,8 @@ void RecordNumbers::decode(Slot& slot) {
       break;
     }
     case DecimalParse::Blank: slot.blank = true; break;
-    case DecimalParse::Invalid:
-      if (!isBlankNumber(value)) table_.throwInvalidValue(record_, slot.field);
-      slot.blank = true;
-      break;
+    case DecimalParse::Invalid: table_.throwInvalidValue(record_, slot.field);
   }
-  slot.readFor = generation_;
 }
 
 }  // namespace qav94::engine

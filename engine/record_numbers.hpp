@@ -1,9 +1,11 @@
 #pragma once
 // The numeric fields a condition reads, each decoded at most once per record: a condition over
-// 30 geographic items asks for COD_ITEM up to 60 times a record.
+// 30 geographic items asks for COD_ITEM up to 60 times a record. Slots are taken while the
+// condition is bound, before any record is decoded.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,10 +33,11 @@ class RecordNumbers {
     bytes_ = bytes;
     ++generation_;
   }
+  std::size_t record() const { return record_; }
   std::string_view bytes() const { return bytes_; }
 
-  // The slot's value in the current record; nullptr when it is empty. EngineError for a value
-  // that is not a number.
+  // The slot's value in the current record; nullptr when it is empty or null. EngineError for a
+  // value that is not a number.
   const FieldNumber* number(std::size_t slot) {
     Slot& s = slots_[slot];
     if (s.readFor != generation_) decode(s);
@@ -50,6 +53,7 @@ class RecordNumbers {
     std::uint64_t readFor = 0;  // the generation it was decoded for
     bool blank = false;
     FieldNumber value;
+    std::string digits;  // what value.exact views when the stored bytes are not plain digits
   };
 
   void decode(Slot& slot);

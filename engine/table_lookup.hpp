@@ -4,12 +4,18 @@
 // file of that directory: a path separator or ".." is refused.
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace qav94::engine {
 
-// fileName is program text (Windows-1252). An exact match wins over one that differs in case.
-// EngineError naming the file and the directory when no file matches.
+// fileName is program text (Windows-1252). EngineError naming the file and the directory when no
+// file matches, when what matches is not a file (a folder, a FIFO, a device), and when two names
+// match that differ only in case: which one the user meant cannot be told.
 std::filesystem::path findTableFile(const std::filesystem::path& directory, std::string_view fileName);
+
+// The file beside `file` with its name and another extension (".cpg"), found the same way;
+// nothing when there is none.
+std::optional<std::filesystem::path> findSiblingFile(const std::filesystem::path& file, std::string_view extension);
 
 }  // namespace qav94::engine

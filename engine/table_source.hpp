@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ class TableSource {
   virtual std::size_t size() const = 0;
   // The next bytes, up to `want` of them; fewer only at the end. EngineError when reading fails.
   virtual std::size_t read(char* into, std::size_t want) = 0;
+  // The text of the .cpg file that names the table's code page, when it has one.
+  virtual std::optional<std::string> codePageName() const = 0;
 };
 
 class FileSource : public TableSource {
@@ -31,8 +34,11 @@ class FileSource : public TableSource {
   const std::string& displayName() const override { return displayName_; }
   std::size_t size() const override { return size_; }
   std::size_t read(char* into, std::size_t want) override;
+  // The .cpg file beside the table with its name, found ignoring case like the table.
+  std::optional<std::string> codePageName() const override;
 
  private:
+  std::filesystem::path file_;
   std::string displayName_;
   int fd_ = -1;
   std::size_t size_ = 0;
@@ -40,15 +46,18 @@ class FileSource : public TableSource {
 
 class MemorySource : public TableSource {
  public:
-  MemorySource(std::string displayName, std::string_view bytes) : displayName_(std::move(displayName)), bytes_(bytes) {}
+  MemorySource(std::string displayName, std::string_view bytes, std::optional<std::string> codePageName = {})
+      : displayName_(std::move(displayName)), bytes_(bytes), codePageName_(std::move(codePageName)) {}
 
   const std::string& displayName() const override { return displayName_; }
   std::size_t size() const override { return bytes_.size(); }
   std::size_t read(char* into, std::size_t want) override;
+  std::optional<std::string> codePageName() const override { return codePageName_; }
 
  private:
   std::string displayName_;
   std::string_view bytes_;
+  std::optional<std::string> codePageName_;
 };
 
 }  // namespace qav94::engine

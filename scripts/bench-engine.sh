@@ -15,7 +15,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQAV94_TESTS=OFF -DQ
 cmake --build "$build" --target mkdata qav94-sql >/dev/null
 
 data=$build/country
-"$build/tools/mkdata" --country "$data"
+"$build/tools/mkdata" --country --force "$data"
 table=$data/QAV941.DBF
 sql=$build/tools/qav94-sql
 statements=(a-one-state b-select-all c-criteria-30-items)

@@ -21,7 +21,7 @@ engine=$PWD/$build/bench/result_window/result-window-engine
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 data=$scratch/country
-"$build/tools/mkdata" --country "$data"
+"$build/tools/mkdata" --country --force "$data"
 # Qt wants a private runtime folder; a bare root shell has none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR=$scratch/runtime

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the program, writes the Acre sample tables and the help file into run/ and starts the
-# program there (the tables are looked up in the current directory, the help in the start one).
+# Builds the program, writes the Acre sample tables (only when run/ has no survey tables: tables a
+# user put there are never replaced) and the help file into run/ and starts the program there
+# (the tables are looked up in the current directory, the help in the start one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,7 +11,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQAV94_TESTS=OFF >/d
 cmake --build "$build" -j "$(nproc)"
 
 mkdir -p run
-"$build/tools/mkdata" run
+if [ -z "$(find run -maxdepth 1 -iname 'qav94[12].dbf')" ]; then
+  "$build/tools/mkdata" run
+fi
 cp data/QAV.HLP run/QAV.HLP
 cd run
 exec "../$build/app/qav94" "$@"

@@ -105,6 +105,46 @@ std::string fromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& fault) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const std::size_t length = decodeUtf8(utf8, i, c);
+    const unsigned char ansi = length == 0 ? '?' : ansiOfCodePoint(c);
+    if (length == 0 || (ansi == '?' && c != '?')) {
+      fault = length == 0 ? 0 : c;
+      return std::nullopt;
+    }
+    out += static_cast<char>(ansi);
+    i += length;
+  }
+  return out;
+}
+
+std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  const std::size_t units = bytes.size() / 2;
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[2 * i]);
+    const auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+    return bigEndian ? (char32_t{first} << 8 | second) : (char32_t{second} << 8 | first);
+  };
+  const auto isLow = [](char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+  std::string out;
+  out.reserve(units);
+  for (std::size_t i = 0; i < units; ++i) {
+    char32_t c = unit(i);
+    if (isLow(c)) return std::nullopt;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 1 == units || !isLow(unit(i + 1))) return std::nullopt;
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
+    }
+    out += static_cast<char>(ansiOfCodePoint(c));
+  }
+  return out;
+}
+
 bool looksLikeUtf8(std::string_view bytes) {
   bool multiByte = false;
   for (std::size_t i = 0; i < bytes.size();) {

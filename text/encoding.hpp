@@ -3,6 +3,7 @@
 // UTF-8 lives only at the edges (source literals, Qt, files and terminals from outside); these
 // are the only conversions between the two.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,14 @@ std::string toUtf8(std::string_view ansi);
 // UTF-8 text to Windows-1252. Malformed UTF-8 bytes are taken as Windows-1252 bytes themselves,
 // so a file that is already single-byte passes unchanged.
 std::string fromUtf8(std::string_view utf8);
+
+// UTF-8 text to Windows-1252 when it is well-formed and every character has a byte there;
+// otherwise nothing, with `fault` the first character that has none, or 0 for malformed UTF-8.
+std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& fault);
+
+// UTF-16 text (after its byte-order mark) to Windows-1252, '?' for a character the code page does
+// not have; nothing when it is not well-formed UTF-16 (an odd length, a lone surrogate).
+std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian);
 
 // True when the bytes are well-formed UTF-8 containing at least one multi-byte sequence.
 bool looksLikeUtf8(std::string_view bytes);

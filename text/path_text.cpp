@@ -15,10 +15,11 @@ std::filesystem::path hostPath(std::string_view windowsPathText) {
 std::string programPathText(const std::filesystem::path& path) { return fromUtf8(path.string()); }
 
 // A character without a Windows-1252 byte becomes '?', a byte that is no UTF-8 is taken as a
-// Windows-1252 byte: either way the text no longer reads back as the path.
+// Windows-1252 byte, a backslash in a name reads back as a separator: either way the text no
+// longer names the path, and the program would look for its files in another folder.
 std::optional<std::string> exactProgramPathText(const std::filesystem::path& path) {
   std::string text = programPathText(path);
-  if (toUtf8(text) != path.string()) return std::nullopt;
+  if (toUtf8(text) != path.string() || text.find('\\') != std::string::npos) return std::nullopt;
   return text;
 }
 

@@ -17,7 +17,8 @@ std::filesystem::path hostPath(std::string_view windowsPathText);
 // message names).
 std::string programPathText(const std::filesystem::path& path);
 
-// As programPathText, or nothing when the path has a character Windows-1252 cannot hold.
+// As programPathText, or nothing when the text would not name the path again: a character
+// Windows-1252 cannot hold, or a backslash inside a name.
 std::optional<std::string> exactProgramPathText(const std::filesystem::path& path);
 
 }  // namespace qav94::text

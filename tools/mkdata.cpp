@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -12,27 +14,45 @@
 
 namespace {
 
+// UTF-8, as the terminal shows it.
 constexpr std::string_view kUsage =
-    "usage: mkdata [--country] DIR\n"
-    "  Writes the survey tables QAV941.DBF and QAV942.DBF into DIR (created when missing):\n"
-    "  the state of Acre and its 22 municipalities, or with --country all 27 states and\n"
-    "  about 5000 municipalities. The crop figures are invented.\n";
+    "uso: mkdata [--country] [--force] DIR\n"
+    "  Grava as tabelas da pesquisa QAV941.DBF e QAV942.DBF em DIR (criado se faltar): o estado\n"
+    "  do Acre e seus 22 municípios, ou com --country os 27 estados e cerca de 5000 municípios.\n"
+    "  Os números das culturas são inventados. Tabelas que DIR já tenha só são substituídas\n"
+    "  com --force.\n";
 
 int usage(std::FILE* stream, int status) {
   std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
   return status;
 }
 
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A survey table already in the directory, its name in any case, as the engine would find it.
+std::optional<std::string> existingSurveyTable(const std::filesystem::path& directory) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    for (char& c : name) c = lower(c);
+    if (name == "qav941.dbf" || name == "qav942.dbf") return it->path().filename().string();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool country = false;
+  bool force = false;
   const char* directory = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") return usage(stdout, 0);
     if (argument == "--country" && !country) {
       country = true;
+    } else if (argument == "--force" && !force) {
+      force = true;
     } else if (!argument.empty() && argument.front() != '-' && directory == nullptr) {
       directory = argv[i];
     } else {
@@ -45,7 +65,11 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-      std::fprintf(stderr, "mkdata: cannot create directory %s: %s\n", directory, error.message().c_str());
+      std::fprintf(stderr, "mkdata: não foi possível criar o diretório %s: %s\n", directory, error.message().c_str());
+      return 1;
+    }
+    if (const std::optional<std::string> existing = existingSurveyTable(directory); existing && !force) {
+      std::fprintf(stderr, "mkdata: %s já tem a tabela %s; use --force para substituí-la\n", directory, existing->c_str());
       return 1;
     }
     if (country)

@@ -12,10 +12,13 @@
 
 namespace {
 
+// UTF-8, as the terminal shows it.
 constexpr std::string_view kUsage =
-    "usage: qav94-sql DIR FILE\n"
-    "  Runs the statement whose lines are in FILE (UTF-8 or Windows-1252) against the tables\n"
-    "  in DIR; prints each answer row as TAB-separated fields, then \"ROWS n\".\n";
+    "uso: qav94-sql DIR ARQUIVO\n"
+    "  Executa o comando cujas linhas estão em ARQUIVO (UTF-8, UTF-16 com marca de ordem dos\n"
+    "  bytes ou Windows-1252) sobre as tabelas de DIR; escreve cada linha da resposta com os\n"
+    "  campos separados por TAB e, por fim, \"ROWS n\". TAB, CR, LF e barra invertida dentro de\n"
+    "  um valor saem como \\t, \\r, \\n e \\\\.\n";
 
 }  // namespace
 
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
     query.setDatabaseName(argv[1]);
     query.open();
     qav94::tools::printAnswer(query, stdout);
-  } catch (const std::exception& failure) {  // engine messages are Windows-1252
+  } catch (const std::exception& failure) {  // every message is Windows-1252
     std::fprintf(stderr, "%s\n", qav94::text::toUtf8(failure.what()).c_str());
     return 1;
   }

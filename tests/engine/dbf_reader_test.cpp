@@ -70,12 +70,32 @@ TEST(DbfReader, FieldTextByType) {
       {'D', "19940315", "19940315"}, {'D', "        ", ""},     {'L', "T", "T"},
       {'L', "y", "T"},            {'L', "F", "F"},              {'L', "n", "F"},
       {'L', "?", ""},             {'L', " ", ""},               {'M', "        12", ""},
+      // some tools write F and N fields with an exponent
+      {'F', "   1.5e3", "1500"},   {'F', "-25E-4", "-0.0025"},    {'N', " 1E+2", "100"},
+      {'F', "0.0e0", "0"},        {'F', "12.5e-1 ", "1.25"},
+      // FoxPro's binary fields, little-endian: integer, double, currency (ten-thousandths), date-time
+      {'I', std::string("\x2A\0\0\0", 4), "42"},  {'I', "\xFF\xFF\xFF\xFF", "-1"},
+      {'I', std::string("\0\0\0\x80", 4), "-2147483648"},
+      {'B', std::string("\x9A\x99\x99\x99\x99\x99\xB9\x3F", 8), "0.1"},
+      {'B', std::string("\0\0\0\0\0\x4A\x93\x40", 8), "1234.5"},
+      {'B', std::string("\0\0\0\0\0\0\0\x80", 8), "0"},  // -0
+      {'B', std::string("\0\0\0\0\0\0\xF0\xBF", 8), "-1"},
+      {'B', std::string("\x01\0\0\0\0\0\0\0", 8), "0." + std::string(323, '0') + "5"},  // the smallest double
+      {'Y', std::string("\x40\xE2\x01\0\0\0\0\0", 8), "12.3456"},
+      {'Y', "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", "-0.0001"},
+      {'Y', std::string("\x10\x27\0\0\0\0\0\0", 8), "1"},
+      {'Y', std::string("\0\0\0\0\0\0\0\x80", 8), "-922337203685477.5808"},
+      {'T', std::string("\x13\x60\x25\0\xC8\x95\x1C\x03", 8), "19940315143005"},
+      {'T', std::string("\x13\x60\x25\0\xC2\x96\x1C\x03", 8), "19940315143005.250"},
+      {'T', std::string(8, '\0'), ""},    {'T', "        ", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(readAs(c.type, c.stored), c.text) << c.type << " [" << c.stored << "]";
 }
 
 TEST(DbfReader, AValueItsTypeCannotHoldIsAnErrorNamingFieldAndRecord) {
-  for (const auto& [type, stored] : {std::pair{'N', " 12a"}, {'N', "1.2.3"}, {'L', "X"}, {'D', "1994-03-"}}) {
+  for (const auto& [type, stored] :
+       {std::pair{'N', " 12a"}, {'N', "1.2.3"}, {'L', "X"}, {'D', "1994-03-"}, {'N', "  1,5"}, {'F', "1.5e"}, {'F', "e3"},
+        {'F', "1.5e1000"}, {'F', "1,5e3"}}) {
     try {
       readAs(type, stored);
       ADD_FAILURE() << stored;
@@ -84,6 +104,53 @@ TEST(DbfReader, AValueItsTypeCannotHoldIsAnErrorNamingFieldAndRecord) {
                                     "\" no campo V do registro 1 da tabela t.dbf");
     }
   }
+}
+
+TEST(DbfReader, ABinaryValueItsTypeCannotHoldIsNamedByItsBytes) {
+  const struct {
+    char type;
+    std::string stored, shown;
+  } cases[] = {
+      {'B', std::string("\0\0\0\0\0\0\xF8\x7F", 8), "000000000000F87F"},  // not a number
+      {'B', std::string("\0\0\0\0\0\0\xF0\x7F", 8), "000000000000F07F"},  // infinity
+      {'T', std::string("\x13\x60\x25\0\0\x5C\x26\x05", 8), "13602500005C2605"},  // 24:00:00
+      {'T', std::string("\x01\0\0\0\0\0\0\0", 8), "0100000000000000"},  // before year 1
+  };
+  for (const auto& c : cases) {
+    try {
+      readAs(c.type, c.stored);
+      ADD_FAILURE() << c.shown;
+    } catch (const EngineError& e) {
+      EXPECT_EQ(utf8(e.what()), "Valor inválido \"" + c.shown + "\" no campo V do registro 1 da tabela t.dbf");
+    }
+  }
+}
+
+// Visual FoxPro gives the null flags' bits to the nullable fields in turn, whatever their place.
+TEST(DbfReader, FoxProNullBitsGoToTheNullableFieldsInTurn) {
+  std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}, {"V", 'N', 9, 2}, {"FLAGS", 'C', 1}},
+                                          {{"AC", "1", "1.5", "\x01"}, {"AM", "2", "2.5", "\x04"}, {"PA", "3", "", "\x02"}});
+  bytes = withByte(bytes, 0, 0x30);
+  bytes.replace(32 + 3 * 32, 11, std::string("_NullFlags\0", 11));
+  bytes = withType(bytes, 3, '0');
+  bytes = withByte(bytes, 32 + 2 * 32 + 18, 0x02);  // V may be null
+  bytes = withByte(bytes, 32 + 1 * 32 + 18, 0x04);  // COD is binary, not nullable
+  const DbfFile table = DbfFile::fromBytes("t.dbf", bytes);
+  ASSERT_EQ(table.fields().size(), 3u);
+  EXPECT_EQ(allTexts(table), (std::vector<std::vector<std::string>>{{"AC", "1", ""}, {"AM", "2", "2.5"}, {"PA", "3", ""}}));
+  EXPECT_TRUE(table.isNull(table.record(0), table.fields()[2]));
+  EXPECT_FALSE(table.isNull(table.record(1), table.fields()[2]));
+}
+
+TEST(DbfReader, ARecordBeyondTheTableIsAnEngineError) {
+  const DbfFile table = DbfFile::fromBytes("t.dbf", testing::tableBytes({{"UF", 'C', 2}}, {{"AC"}, {"AM"}}));
+  try {
+    table.record(2);
+    FAIL();
+  } catch (const EngineError& e) {
+    EXPECT_EQ(utf8(e.what()), "Registro 3 inexistente na tabela t.dbf, que tem 2 registros");
+  }
+  EXPECT_THROW(table.fieldText(0, 1), EngineError);
 }
 
 TEST(DbfReader, DeletedRecordsAreSkipped) {
@@ -110,6 +177,15 @@ TEST(DbfReader, LanguageDriverSelectsTheCodePage) {
       {0x01, "\xB3\xE1", "?ß", CodePage::Dos437},  // a box-drawing line has no Windows-1252 byte
       {0x02, "\xC7\xC6\xB5\xE0\xE4\xE5\xD6", "ÃãÁÓõÕÍ", CodePage::Dos850},
       {0x25, "\xC7", "Ã", CodePage::Dos850},  // Portuguese OEM, secondary
+      {0x24, "\x84\x8E\x8B\x96\x8C\xA9", "ãÃÍÚÔÒ", CodePage::Dos860},  // Portuguese OEM
+      {0x24, "\xB3\xE1", "?ß", CodePage::Dos860},
+      {0x1C, "\x84\x8E\x98", "ÂÀ¤", CodePage::Dos863},  // French Canadian
+      {0x6C, "\x87\xA0", "ç¦", CodePage::Dos863},
+      {0x08, "\x9B\x9D\xAF", "øØ¤", CodePage::Dos865},  // Nordic
+      {0x17, "\x9B", "ø", CodePage::Dos865},
+      {0x66, "\x9D", "Ø", CodePage::Dos865},
+      {0x58, "\xC7\xE3\xC1", "ÇãÁ", CodePage::WindowsAnsi},
+      {0x59, "\x80", "€", CodePage::WindowsAnsi},
   };
   for (const auto& c : cases) {
     const std::string bytes = testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(c.stored.size())}}, {{c.stored}});
@@ -127,7 +203,7 @@ TEST(DbfReader, ReadsTheTableGdalWrote) {
   ASSERT_EQ(table.fields().size(), 4u);
   EXPECT_EQ(table.fields()[2].name, "AREA");
   EXPECT_EQ(table.fields()[2].decimals, 15);
-  EXPECT_EQ(table.fields()[3].type, FieldType::Date);
+  EXPECT_EQ(table.fields()[3].type, 'D');
   const std::vector<std::vector<std::string>> expected = {{"SÃO JOSÉ", "120001", "12.5", "19940315"},
                                                           {"ÓBIDOS", "120003", "", "00000000"}};
   EXPECT_EQ(allTexts(table), expected);
@@ -137,8 +213,8 @@ TEST(DbfReader, ReadsTheTablePythonDbfWrote) {
   const DbfFile table = DbfFile::open(std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures" / "pydbf_cp437.dbf");
   EXPECT_EQ(table.codePage(), CodePage::Dos437);
   ASSERT_EQ(table.fields().size(), 5u);
-  EXPECT_EQ(table.fields()[1].type, FieldType::Float);
-  EXPECT_EQ(table.fields()[2].type, FieldType::Logical);
+  EXPECT_EQ(table.fields()[1].type, 'F');
+  EXPECT_EQ(table.fields()[2].type, 'L');
   const std::vector<std::vector<std::string>> expected = {{"Feijó", "1234.5", "T", "19940315", "42"},
                                                           {"Açaí", "-0.125", "F", "19941201", "-7"},
                                                           {"CÉU AZUL", "0", "", "", ""}};
@@ -169,12 +245,19 @@ TEST(DbfReader, TruncatedOrCorruptTablesAreRefusedWithTheirFault) {
       {"record length mismatch", withWord16(good, 10, 10), "comprimento do registro (10) não confere com os campos (9)"},
       {"field beyond record", withWord16(good, 10, 5), "campo COD ultrapassa o registro de 5 bytes"},
       {"size smaller than records", good.substr(0, 97 + 2 * 9 + 4), "arquivo truncado (3 registros declarados, 2 completos)"},
-      {"huge record count", withWord16(withWord16(good, 4, 0xFFFF), 6, 0xFFFF), "arquivo truncado (4294967295 registros declarados, 3 completos)"},
+      {"huge record count", withWord16(withWord16(good, 4, 0xFFFF), 6, 0xFFFF), "número de registros do cabeçalho (4294967295) não confere com o arquivo, que termina após 3 registros"},
       {"unknown field type", withType(good, 0, 'X'), "campo UF de tipo 0x58 não suportado"},
       {"zero-length field", withByte(good, 32 + 16, 0), "campo UF de comprimento zero"},
       {"unnamed field", unnamed, "campo 1 sem nome"},
       {"control byte in name", withByte(good, 33, 0x07), "campo 1 com nome inválido"},
       {"bad deletion flag", withByte(good, 97 + 9, 'X'), "registro 2 com marca de exclusão inválida 0x58"},
+      {"count beyond the end mark", withWord16(good, 4, 4) + std::string(8, ' '),
+       "número de registros do cabeçalho (4) não confere com o arquivo, que termina após 3 registros"},
+      {"dBase 7", withByte(good, 0, 0x8C), "versão 0x8C desconhecida"},
+      {"dBase II", withByte(good, 0, 0x02), "versão 0x02 desconhecida"},
+      {"integer of 6 bytes", withType(good, 1, 'I'), "campo COD de tipo I com comprimento 6 (deve ser 4)"},
+      {"null field without null flags", withByte(withByte(good, 0, 0x30), 32 + 18, 0x02),
+       "campo de nulos ausente ou curto demais para os campos que aceitam nulo"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(utf8(errorOf(c.bytes)), "Tabela dBase inválida t.dbf: " + c.fault) << c.what;
@@ -251,7 +334,7 @@ TEST(DbfReader, ADirectoryIsNotATable) {
     DbfFile::open(directory / "QAV941.DBF");
     FAIL();
   } catch (const EngineError& e) {
-    EXPECT_EQ(utf8(e.what()), "Falha ao ler a tabela " + (directory / "QAV941.DBF").string());
+    EXPECT_EQ(utf8(e.what()), "Tabela " + (directory / "QAV941.DBF").string() + " não é um arquivo");
   }
 }
 

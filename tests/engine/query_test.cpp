@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "engine/error.hpp"
@@ -254,6 +256,82 @@ TEST_F(QueryTest, ABadNumberInTheTableIsReportedWhenCompared) {
   EXPECT_EQ(out, "kept");
   query_.appendFieldText(0, out);
   EXPECT_EQ(out, "keptXAPURI");
+}
+
+// Values stored as other tools write them: logicals as Y, t, N or blank, a memo's block number, a
+// float with an exponent. Each compares and orders as the answer shows it.
+TEST_F(QueryTest, ConditionsCompareValuesAsTheAnswerShowsThem) {
+  std::string bytes = testing::tableBytes({{"NOME", 'C', 6}, {"L", 'C', 1}, {"MM", 'C', 10}, {"F", 'C', 8}},
+                                          {{"SIM", "Y", "        12", "  1.5e3"},
+                                           {"TALVEZ", "t", "         0", "   1500"},
+                                           {"NAO", "N", "        13", "  -2E-1"},
+                                           {"BRANCO", " ", "          ", "        "}});
+  for (const auto& [field, type] : {std::pair{1, 'L'}, {2, 'M'}, {3, 'F'}}) bytes[32 + 32 * field + 11] = type;
+  testing::writeFile(directory_ / "shown.dbf", bytes);
+  const struct {
+    std::string where, names;
+  } cases[] = {
+      {"L = \"T\"", "SIM/TALVEZ"},
+      {"L = \"F\"", "NAO"},
+      {"L <> \"T\"", "NAO/BRANCO"},
+      {"L = \"\"", "BRANCO"},
+      {"L = \"Y\" OR L = \"t\"", ""},
+      {"MM = \"\"", "SIM/TALVEZ/NAO/BRANCO"},
+      {"MM > \"\"", ""},
+      {"F = 1500", "SIM/TALVEZ"},
+      {"F < 0", "NAO"},
+      {"F = -0.2 AND L = \"F\"", "NAO"},
+  };
+  for (const auto& c : cases) {
+    run("SELECT NOME FROM \"shown.dbf\" WHERE " + c.where);
+    EXPECT_EQ(column(0), c.names) << c.where;
+  }
+  run("SELECT NOME, L, F FROM \"shown.dbf\" ORDER BY L DESC, F");
+  EXPECT_EQ(column(0), "SIM/TALVEZ/NAO/BRANCO");
+  EXPECT_EQ(column(1), "T/T/F/");
+  EXPECT_EQ(column(2), "1500/1500/-0.2/");
+  bytes.replace(32 + 4 * 32 + 1 + 1 + 6 + 1 + 10, 8, "   1,5e3");  // a decimal comma stays an error
+  testing::writeFile(directory_ / "shown.dbf", bytes);
+  EXPECT_EQ(error("SELECT NOME FROM \"shown.dbf\" WHERE F > 0"),
+            "Valor inválido \"   1,5e3\" no campo F do registro 1 da tabela " + (directory_ / "shown.dbf").string());
+}
+
+// The WHERE is tested as the table is read: only the answer's records are kept, whatever the
+// table's size. 20 000 records of which every 1 000th matches, with deleted records among them.
+TEST_F(QueryTest, OnlyTheAnswersRecordsAreKept) {
+  testing::Rows rows;
+  for (int i = 0; i < 20000; ++i) rows.push_back({i % 1000 == 7 ? "AC" : "AM", std::to_string(i), "N" + std::to_string(i), "1"});
+  std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}, {"NOME", 'C', 12}, {"V", 'N', 9, 2}}, rows);
+  const std::size_t recordsAt = 32 + 4 * 32 + 1;
+  for (const int deleted : {7, 1007, 5000}) bytes[recordsAt + static_cast<std::size_t>(deleted) * 30] = '*';
+  testing::writeFile(directory_ / "big.dbf", bytes);
+  const Answer answer = runStatement("SELECT COD FROM \"big.dbf\" WHERE UF = \"AC\" ORDER BY COD DESC", directory_.path());
+  EXPECT_EQ(answer.table.recordCount(), 18u);
+  ASSERT_EQ(answer.rows.size(), 18u);
+  EXPECT_EQ(answer.table.fieldText(answer.rows.front(), 1), "19007");
+  EXPECT_EQ(answer.table.fieldText(answer.rows.back(), 1), "2007");
+  run("SELECT * FROM \"big.dbf\" WHERE COD >= 19990 OR COD < 3");
+  EXPECT_EQ(column(1), "0/1/2/19990/19991/19992/19993/19994/19995/19996/19997/19998/19999");
+  run("SELECT COD FROM \"big.dbf\"");
+  EXPECT_EQ(query_.recordCount(), 19997u);
+}
+
+TEST_F(QueryTest, WhatIsNamedLikeTheTableButIsNoFileIsSaid) {
+  std::filesystem::create_directory(directory_ / "PASTA.DBF");
+  ASSERT_EQ(::mkfifo((directory_ / "fila.dbf").c_str(), 0600), 0);
+  EXPECT_EQ(error("SELECT UF FROM \"pasta.dbf\""), "Tabela " + (directory_ / "PASTA.DBF").string() + " não é um arquivo");
+  EXPECT_EQ(error("SELECT UF FROM \"FILA.DBF\""), "Tabela " + (directory_ / "fila.dbf").string() + " não é um arquivo");
+  EXPECT_EQ(errorOf([&] { DbfFile::open(directory_ / "fila.dbf"); }), text::ansi("Tabela ") + (directory_ / "fila.dbf").string() + text::ansi(" não é um arquivo"));
+}
+
+TEST_F(QueryTest, TwoFilesWhoseNamesDifferOnlyInCaseAreRefusedByName) {
+  std::filesystem::copy_file(directory_ / "t.dbf", directory_ / "T.DBF");
+  const std::string message = "Há mais de um arquivo T.DBF no diretório " + directory_.path().string() +
+                              ": T.DBF e t.dbf, nomes que diferem só em maiúsculas e minúsculas";
+  EXPECT_EQ(error("SELECT UF FROM \"T.DBF\""), message);
+  std::filesystem::copy_file(directory_ / "t.dbf", directory_ / "t.DBF");
+  EXPECT_EQ(error("SELECT UF FROM \"t.dbf\""), "Há mais de um arquivo t.dbf no diretório " + directory_.path().string() +
+                                                    ": T.DBF, t.DBF e t.dbf, nomes que diferem só em maiúsculas e minúsculas");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "engine/dbf_file.hpp"
@@ -5,11 +6,11 @@
 #include "tests/fuzz/fuzz_targets.hpp"
 
 namespace qav94::fuzz {
+namespace {
 
-int readDbfTable(const std::uint8_t* data, std::size_t size) {
-  std::string bytes(reinterpret_cast<const char*>(data), size);
+void readEveryField(const std::string& bytes, std::optional<std::string> codePageName) {
   try {
-    const engine::DbfFile table = engine::DbfFile::fromBytes("fuzz.dbf", std::move(bytes));
+    const engine::DbfFile table = engine::DbfFile::fromBytes("fuzz.dbf", bytes, std::move(codePageName));
     for (std::size_t record = 0; record < table.recordCount(); ++record) {
       for (std::size_t field = 0; field < table.fields().size(); ++field) {
         try {
@@ -22,6 +23,16 @@ int readDbfTable(const std::uint8_t* data, std::size_t size) {
   } catch (const engine::EngineError&) {
     // a table refused on open
   }
+}
+
+}  // namespace
+
+int readDbfTable(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  readEveryField(bytes, std::nullopt);
+  // A table without a language driver may have a .cpg file beside it: read it as UTF-8 too.
+  constexpr std::size_t kLanguageDriverAt = 29;
+  if (size > kLanguageDriverAt && data[kLanguageDriverAt] == 0) readEveryField(bytes, "UTF-8");
   return 0;
 }
 

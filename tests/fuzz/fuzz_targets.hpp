@@ -11,7 +11,8 @@
 
 namespace qav94::fuzz {
 
-// The bytes as a dBase table: open it, then read every field of every record.
+// The bytes as a dBase table: open it, then read every field of every record; a table that names
+// no code page is read again as the UTF-8 a .cpg file beside it would name.
 int readDbfTable(const std::uint8_t* data, std::size_t size);
 
 // The bytes as statement text: parse it; when it parses, print it and require the print to parse

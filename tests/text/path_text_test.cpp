@@ -7,7 +7,7 @@
 namespace qav94::text {
 namespace {
 
-TEST(PathText, ADirectoryIsProgramTextOnlyWhenEveryCharacterHasItsByte) {
+TEST(PathText, ADirectoryIsProgramTextOnlyWhenItsTextNamesItAgain) {
   struct Case {
     const char* path;  // as the file system holds it
     bool exact;
@@ -17,6 +17,7 @@ TEST(PathText, ADirectoryIsProgramTextOnlyWhenEveryCharacterHasItsByte) {
       {"/dados/PROJEÇÃO", true},
       {"/dados/日本", false},            // no Windows-1252 byte
       {"/dados/PROJE\xC7\xC3O", false},  // not UTF-8: the name cannot be given back as it is
+      {"/dados/SAFRA\\1994", false},   // the backslash would read back as a separator
   };
   for (const Case& c : cases) {
     const std::optional<std::string> text = exactProgramPathText(c.path);

@@ -235,9 +235,30 @@ TEST(Mkdata, RefusesBadArgumentsWithUsageAndStatus2) {
   for (const auto& arguments : cases) {
     const ProcessResult result = runMkdata(arguments, scratch.path());
     EXPECT_EQ(result.status, 2) << ::testing::PrintToString(arguments);
-    EXPECT_NE(result.err.find("usage: mkdata"), std::string::npos) << ::testing::PrintToString(arguments);
+    EXPECT_NE(result.err.find("uso: mkdata"), std::string::npos) << ::testing::PrintToString(arguments);
   }
   EXPECT_FALSE(std::filesystem::exists(directory));
+}
+
+// Survey tables a user put in the directory, in any case, are never replaced without --force.
+TEST(Mkdata, ReplacesExistingSurveyTablesOnlyWhenForced) {
+  ScratchDirectory scratch;
+  const auto directory = scratch.path() / "tables";
+  for (const std::string name : {"QAV941.DBF", "qav942.dbf"}) {
+    std::filesystem::create_directories(directory);
+    writeFile(directory / name, "the user's own table");
+    const ProcessResult refused = runMkdata({directory.string()}, scratch.path());
+    EXPECT_EQ(refused.status, 1) << name;
+    EXPECT_EQ(refused.err, "mkdata: " + directory.string() + " já tem a tabela " + name + "; use --force para substituí-la\n");
+    EXPECT_EQ(readFile(directory / name), "the user's own table");
+    std::filesystem::remove_all(directory);
+  }
+  makeTables({directory.string()}, scratch.path());
+  const std::string acre = readFile(directory / "QAV941.DBF");
+  EXPECT_EQ(runMkdata({"--country", directory.string()}, scratch.path()).status, 1);
+  EXPECT_EQ(readFile(directory / "QAV941.DBF"), acre);
+  makeTables({"--force", "--country", directory.string()}, scratch.path());
+  EXPECT_GT(readFile(directory / "QAV941.DBF").size(), acre.size());
 }
 
 TEST(Mkdata, ReportsAnUnwritableDirectoryWithStatus1) {

@@ -178,10 +178,23 @@ TEST_F(Qav94Sql, StatementFilesInUtf8AndWindows1252GiveTheSameAnswer) {
       "SELECT ", "UF,COD_ITEM,NOME_ITEM", "FROM ", "\"QAV941.DBF\"", "WHERE",
       "( NOME_ITEM = \"BRASILÉIA\" OR NOME_ITEM = \"MÂNCIO LIMA\" OR NOME_ITEM = \"TARAUACÁ\")"};
   const std::string utf8 = joinLines(lines, "\n");
+  // UTF-16 of text whose characters all lie in Windows-1252, after its byte-order mark.
+  const auto utf16 = [](const std::string& utf8Text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : text::fromUtf8(utf8Text)) {
+      const char32_t unit = text::codePointOfAnsi(static_cast<unsigned char>(c));
+      const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
   const std::vector<std::pair<const char*, std::string>> files = {
       {"UTF-8, LF", utf8},
       {"Windows-1252, CR LF", text::fromUtf8(joinLines(lines, "\r\n"))},
       {"UTF-8 with a byte-order mark, CR LF", "\xEF\xBB\xBF" + joinLines(lines, "\r\n")},
+      {"Windows-1252, CR", text::fromUtf8(joinLines(lines, "\r"))},
+      {"UTF-16 little-endian, CR LF", utf16(joinLines(lines, "\r\n"), false)},
+      {"UTF-16 big-endian, LF", utf16(utf8, true)},
   };
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name);
@@ -222,11 +235,29 @@ TEST_F(Qav94Sql, FailuresPrintTheMessageAndExitWithStatus1) {
   const auto missingFile = scratch_.path() / "missing.sql";
   const ProcessResult unreadable = runProcess({QAV94_SQL, tables_.string(), missingFile.string()}, scratch_.path());
   EXPECT_EQ(unreadable.status, 1);
-  EXPECT_NE(unreadable.err.find(missingFile.string()), std::string::npos) << unreadable.err;
+  EXPECT_EQ(unreadable.err, "Não foi possível ler o arquivo " + missingFile.string() + "\n");
+
+  const ProcessResult brokenUtf16 = runStatement(std::string("\xFF\xFE" "S\0E\0L", 7));
+  EXPECT_EQ(brokenUtf16.status, 1);
+  EXPECT_EQ(brokenUtf16.err, "O arquivo de comando começa como UTF-16, mas não é UTF-16 válido\n");
+
+  // Line ends of CR alone count as line ends: the fault is on line 3.
+  const ProcessResult crOnly = runStatement("SELECT \rUF,\rFROM \"QAV941.DBF\"\r");
+  EXPECT_EQ(crOnly.status, 1);
+  EXPECT_TRUE(crOnly.err.starts_with("Erro de sintaxe na linha 3, coluna 1:")) << crOnly.err;
 
   const ProcessResult usage = runProcess({QAV94_SQL, tables_.string()}, scratch_.path());
   EXPECT_EQ(usage.status, 2);
-  EXPECT_NE(usage.err.find("usage: qav94-sql"), std::string::npos) << usage.err;
+  EXPECT_NE(usage.err.find("uso: qav94-sql"), std::string::npos) << usage.err;
+}
+
+// A value holding a TAB, a line end or a backslash must not split its row or field.
+TEST_F(Qav94Sql, TabsLineEndsAndBackslashesInValuesAreEscaped) {
+  qav94::testing::writeTable(tables_ / "X.DBF", {{"NOME", 'C', 20}, {"COD", 'N', 3}},
+                             {{"A\tB", "1"}, {"linha1\r\nlinha2", "2"}, {"C:\\dados\\n", "3"}, {"fim\n", "4"}});
+  const ProcessResult result = runStatement("SELECT NOME, COD FROM \"X.DBF\"");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "A\\tB\t1\nlinha1\\r\\nlinha2\t2\nC:\\\\dados\\\\n\t3\nfim\\n\t4\nROWS 4\n");
 }
 
 // A country-wide SELECT * runs to megabytes: every row and field must come through the

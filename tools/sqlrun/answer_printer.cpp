@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/encoding.hpp"
 
 namespace qav94::tools {
 namespace {
+
+[[noreturn]] void failWrite() { throw std::runtime_error(text::ansi("Falha ao escrever a resposta")); }
 
 // Large enough that writes are few, small enough that the buffer stays in cache and its pages
 // are faulted in once.
@@ -18,17 +21,18 @@ class ChunkedWriter {
  public:
   explicit ChunkedWriter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + kChunk / 4); }
 
-  // Field j of the query's current row, straight into the buffer.
-  void appendField(const engine::Query& query, std::size_t j) {
+  // Field j of the query's current row, straight into the buffer, escaped so that it stays one
+  // field of one line. A number's text is plain ASCII: nothing to look at.
+  void appendField(const engine::Query& query, std::size_t j, bool numeric) {
     const std::size_t at = buffer_.size();
     query.appendFieldText(j, buffer_);
-    toUtf8From(at);
+    if (!numeric) finishText(at, true);
   }
 
   void appendText(std::string_view ansi) {
     const std::size_t at = buffer_.size();
     buffer_ += ansi;
-    toUtf8From(at);
+    finishText(at, false);
   }
 
   void append(char c) { buffer_ += c; }
@@ -40,19 +44,34 @@ class ChunkedWriter {
 
   void flush() {
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size())
-      throw std::runtime_error("cannot write the answer");
+      failWrite();
     buffer_.clear();
   }
 
  private:
-  // Most texts are ASCII; only those with a high byte need converting.
-  void toUtf8From(std::size_t at) {
+  static bool needsEscape(char c) { return c == '\t' || c == '\r' || c == '\n' || c == '\\'; }
+
+  // The text from `at` on, in UTF-8 and with TAB, CR, LF and backslash escaped when asked. Most
+  // texts are plain ASCII: one look at each byte finds that nothing needs changing.
+  void finishText(std::size_t at, bool escape) {
     if (std::none_of(buffer_.begin() + static_cast<std::ptrdiff_t>(at), buffer_.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+                     [](char c) { return static_cast<unsigned char>(c) >= 0x80 || needsEscape(c); }))
       return;
-    const std::string utf8 = text::toUtf8(std::string_view(buffer_).substr(at));
+    std::string ansi = buffer_.substr(at);
+    if (escape) {
+      std::string escaped;
+      for (const char c : ansi) {
+        if (!needsEscape(c)) {
+          escaped += c;
+          continue;
+        }
+        escaped += '\\';
+        escaped += c == '\t' ? 't' : c == '\r' ? 'r' : c == '\n' ? 'n' : '\\';
+      }
+      ansi = std::move(escaped);
+    }
     buffer_.resize(at);
-    buffer_ += utf8;
+    buffer_ += text::toUtf8(ansi);
   }
 
   std::FILE* out_;
@@ -63,18 +82,19 @@ class ChunkedWriter {
 
 void printAnswer(engine::Query& query, std::FILE* out) {
   ChunkedWriter writer(out);
-  const std::size_t fields = query.fieldCount();
+  std::vector<bool> numeric(query.fieldCount());
+  for (std::size_t j = 0; j < numeric.size(); ++j) numeric[j] = query.numericField(j);
   for (query.first(); !query.eof(); query.next()) {
-    for (std::size_t j = 0; j < fields; ++j) {
+    for (std::size_t j = 0; j < numeric.size(); ++j) {
       if (j > 0) writer.append('\t');
-      writer.appendField(query, j);
+      writer.appendField(query, j, numeric[j]);
     }
     writer.endLine();
   }
   writer.appendText("ROWS " + std::to_string(query.recordCount()));
   writer.endLine();
   writer.flush();
-  if (std::fflush(out) != 0) throw std::runtime_error("cannot write the answer");
+  if (std::fflush(out) != 0) failWrite();
 }
 
 }  // namespace qav94::tools

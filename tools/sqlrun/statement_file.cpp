@@ -2,36 +2,50 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::tools {
+namespace {
+
+// The file's text as Windows-1252.
+std::string programText(std::string_view fileBytes) {
+  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+  constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+  constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+  if (fileBytes.starts_with(kUtf8Mark)) return text::fromUtf8(fileBytes.substr(kUtf8Mark.size()));
+  if (fileBytes.starts_with(kUtf16LittleEndianMark) || fileBytes.starts_with(kUtf16BigEndianMark)) {
+    const std::optional<std::string> ansi = text::fromUtf16(fileBytes.substr(2), fileBytes.starts_with(kUtf16BigEndianMark));
+    if (!ansi) throw std::runtime_error(text::ansi("O arquivo de comando começa como UTF-16, mas não é UTF-16 válido"));
+    return *ansi;
+  }
+  return text::looksLikeUtf8(fileBytes) ? text::fromUtf8(fileBytes) : std::string(fileBytes);
+}
+
+}  // namespace
 
 std::vector<std::string> statementLines(std::string_view fileBytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  const bool byteOrderMark = fileBytes.starts_with(kByteOrderMark);
-  if (byteOrderMark) fileBytes.remove_prefix(kByteOrderMark.size());
-  const std::string ansi =
-      byteOrderMark || text::looksLikeUtf8(fileBytes) ? text::fromUtf8(fileBytes) : std::string(fileBytes);
-
+  const std::string ansi = programText(fileBytes);
   std::vector<std::string> lines;
   std::string_view rest = ansi;
   while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    lines.emplace_back(line);
+    const std::size_t end = rest.find_first_of("\r\n");
+    lines.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + (rest.substr(end).starts_with("\r\n") ? 2 : 1));
   }
   return lines;
 }
 
 std::string readWholeFile(const std::filesystem::path& file) {
+  const auto fail = [&] { throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + text::programPathText(file)); };
   std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) throw std::runtime_error("cannot read " + file.string());
+  if (!in || std::filesystem::is_directory(file)) fail();
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw std::runtime_error("cannot read " + file.string());
+  if (in.bad()) fail();
   return bytes;
 }
 

@@ -9,11 +9,13 @@
 namespace qav94::tools {
 
 // The file's text split into lines. UTF-8 text (told by its multi-byte sequences, or a byte-order
-// mark) is converted to Windows-1252; anything else is taken as Windows-1252 already. Lines may
-// end in CR LF or LF; a last line without an end counts.
+// mark) and UTF-16 text (told by its byte-order mark) are converted to Windows-1252; anything
+// else is taken as Windows-1252 already. Lines may end in CR LF, LF or CR alone; a last line
+// without an end counts. UTF-16 that is not well-formed is a std::runtime_error.
 std::vector<std::string> statementLines(std::string_view fileBytes);
 
-// The bytes of a file, or a std::runtime_error naming it.
+// The bytes of a file, or a std::runtime_error naming it. Messages are Portuguese, in
+// Windows-1252, like the engine's.
 std::string readWholeFile(const std::filesystem::path& file);
 
 }  // namespace qav94::tools

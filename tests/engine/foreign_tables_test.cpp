@@ -1,0 +1,182 @@
+// Tables written by other tools, each read as the tool that wrote it reads it back, and the code
+// pages and .cpg files they name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/dbf_file.hpp"
+#include "engine/error.hpp"
+#include "engine/query.hpp"
+#include "tests/support/table_files.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::engine {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures";
+
+// Every record's first `width` fields as UTF-8 text, TAB-separated, one record a line.
+std::string recordLines(const DbfFile& table, std::size_t width) {
+  std::string out;
+  for (std::size_t r = 0; r < table.recordCount(); ++r) {
+    for (std::size_t f = 0; f < width; ++f) out += (f ? "\t" : "") + text::toUtf8(table.fieldText(r, f));
+    out += '\n';
+  }
+  return out;
+}
+
+std::string errorOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const EngineError& e) {
+    return text::toUtf8(e.what());
+  }
+  return "(no error)";
+}
+
+TEST(ForeignTables, ReadAsTheToolThatWroteThemReadsThemBack) {
+  const struct {
+    std::string table;
+    CodePage codePage;
+    std::size_t fields;
+    std::size_t width;  // the fields the tool's read-back holds
+  } cases[] = {
+      {"pydbf_cp860.dbf", CodePage::Dos860, 3, 3},
+      {"pydbf_vfp.dbf", CodePage::WindowsAnsi, 9, 9},
+      {"gdal_utf8.dbf", CodePage::Utf8, 3, 2},
+  };
+  for (const auto& c : cases) {
+    const DbfFile table = DbfFile::open(kFixtures / c.table);
+    EXPECT_EQ(table.codePage(), c.codePage) << c.table;
+    ASSERT_EQ(table.fields().size(), c.fields) << c.table;
+    std::string stem = c.table.substr(0, c.table.size() - 4);
+    EXPECT_EQ(recordLines(table, c.width), testing::readFile(kFixtures / (stem + ".expected"))) << c.table;
+  }
+}
+
+TEST(ForeignTables, TheFoxProNullFlagsAreHiddenAndReadPerField) {
+  const DbfFile table = DbfFile::open(kFixtures / "pydbf_vfp.dbf");
+  std::vector<std::string> names;
+  for (const Field& field : table.fields()) names.push_back(field.name + field.type);
+  EXPECT_EQ(names, (std::vector<std::string>{"NOMEC", "ATIVOL", "NASCD", "VALORN", "QTDI", "AREAB", "PRECOY", "QUANDOT", "OBSM"}));
+  // Record 3 holds null in NOME, ATIVO, NASC and VALOR; its other fields are values.
+  const std::string_view record = table.record(2);
+  std::string nulls;
+  for (const Field& field : table.fields()) nulls += table.isNull(record, field) ? '1' : '0';
+  EXPECT_EQ(nulls, "111100000");
+}
+
+class ForeignQueryTest : public ::testing::Test {
+ protected:
+  std::string column(const std::string& statement) {
+    query_.close();
+    query_.sql() = {text::ansi(statement)};
+    query_.setDatabaseName(directory_.path());
+    query_.open();
+    std::string out;
+    for (query_.first(); !query_.eof(); query_.next()) out += (out.empty() ? "" : "/") + text::toUtf8(query_.fieldText(0));
+    return out;
+  }
+
+  void copy(const std::string& fixture, const std::string& as) { std::filesystem::copy_file(kFixtures / fixture, directory_ / as); }
+
+  testing::ScratchDirectory directory_;
+  Query query_;
+};
+
+// GDAL writes the driver byte as 0 and names the code page in a .cpg file beside the table.
+TEST_F(ForeignQueryTest, AUtf8TableWithItsCpgFileComparesAsProgramText) {
+  copy("gdal_utf8.dbf", "Cidades.DBF");
+  copy("gdal_utf8.cpg", "cidades.CPG");
+  EXPECT_EQ(column("SELECT NOME FROM \"CIDADES.DBF\" WHERE NOME = \"Ceará\""), "Ceará");
+  EXPECT_EQ(column("SELECT NOME FROM \"cidades.dbf\" WHERE NOME >= \"S\" ORDER BY NOME"), "São João do Piauí");
+  EXPECT_EQ(column("SELECT NOME FROM \"cidades.dbf\" WHERE COD > 300000 OR NOME = \"ÓBIDOS\""), "Itaú de Minas/ÓBIDOS");
+}
+
+// Each record has its own QTD: 42 (Feijó), -2147483646 (Açaí) and 2147483646, whose NOME, ATIVO,
+// NASC and VALOR are null and QUANDO blank.
+TEST_F(ForeignQueryTest, FoxProValuesCompareAsTheyAreShown) {
+  copy("pydbf_vfp.dbf", "VFP.DBF");
+  const struct {
+    std::string where, quantities;
+  } cases[] = {
+      {"QTD < 0", "-2147483646"},
+      {"QTD >= 42", "42/2147483646"},
+      {"AREA = 0.1", "-2147483646"},
+      {"AREA >= 1000000000000000000000", "2147483646"},
+      {"AREA > 1000000000000000000000 OR AREA < 0.1", ""},
+      {"PRECO = 12.3456", "42"},
+      {"PRECO < -922337203685477.5806", "-2147483646"},
+      {"PRECO = 0", "2147483646"},
+      {"QUANDO = \"19940315143005\"", "42"},
+      {"QUANDO >= \"2000\"", "-2147483646"},
+      {"QUANDO = \"\"", "2147483646"},
+      {"ATIVO = \"T\"", "42"},
+      {"ATIVO = \"\" AND NASC = \"\"", "2147483646"},
+      {"NOME = \"\"", "2147483646"},
+      {"VALOR < 0 OR VALOR > 1", "42/-2147483646"},
+      {"VALOR = 0 OR VALOR <> 0", "42/-2147483646"},  // a null number matches no comparison
+      {"OBS = \"\"", "42/-2147483646/2147483646"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" WHERE " + c.where), c.quantities) << c.where;
+  EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY AREA DESC"), "2147483646/42/-2147483646");
+  EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY ATIVO, QTD"), "2147483646/-2147483646/42");
+  EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY VALOR DESC"), "42/-2147483646/2147483646");
+}
+
+// One character field holding `stored`, with language driver 0 and the given .cpg text.
+std::string readWithCpg(const std::string& stored, const std::optional<std::string>& cpg, unsigned char driver = 0) {
+  std::string bytes = testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(stored.size())}}, {{stored}});
+  bytes[29] = static_cast<char>(driver);
+  return text::toUtf8(DbfFile::fromBytes("t.dbf", bytes, cpg).fieldText(0, 0));
+}
+
+TEST(CodePageFile, NamesTheCodePageWhenTheHeaderNamesNone) {
+  const struct {
+    std::string cpg, stored, text;
+  } cases[] = {
+      {"UTF-8", "Cear\xC3\xA1", "Ceará"},
+      {"utf8\r\n", "\xC3\x87\xC3\xA3o", "Ção"},
+      {"\xEF\xBB\xBFUTF-8", "S\xC3\xA3o", "São"},
+      {"CP850", "\xC7", "Ã"},
+      {"850", "\xC7", "Ã"},
+      {"860", "\x84", "ã"},
+      {"IBM437", "\x87", "ç"},
+      {"1252", "\xE3", "ã"},
+      {"ANSI 1252", "\xE3", "ã"},
+      {"ISO-8859-1", "\xE3", "ã"},
+      {"88591", "\xE3", "ã"},
+      {"LATIN1", "\xE3", "ã"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readWithCpg(c.stored, c.cpg), c.text) << c.cpg;
+  // A driver byte in the header wins over the .cpg file.
+  EXPECT_EQ(readWithCpg("\xC7", std::string("UTF-8"), 0x02), "Ã");
+  EXPECT_EQ(readWithCpg("\xE3", std::nullopt), "ã");
+  EXPECT_EQ(errorOf([] { readWithCpg("A", std::string("KOI8-R")); }),
+            "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
+}
+
+TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRecord) {
+  const auto table = [](const std::string& second) {
+    std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"NOME", 'C', 12}}, {{"AC", "Cear\xC3\xA1"}, {"PR", second}});
+    bytes[29] = 0;  // no language driver: the .cpg file names the code page
+    return bytes;
+  };
+  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("\xC5\x81\xC3\xB3" "d\xC5\xBA"), "UTF-8"); }),
+            "Caractere U+0141 sem equivalente em Windows-1252 no campo NOME do registro 2 da tabela t.dbf");
+  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xE1"), "UTF-8"); }),
+            "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
+  // A sequence cut by the field's end is not a letter either.
+  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xC3"), "UTF-8"); }),
+            "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
+  // A field the reader does not hold is not converted, so it cannot fail.
+  const testing::ScratchDirectory directory;
+  testing::writeFile(directory / "t.dbf", table("\xC5\x81"));
+  testing::writeFile(directory / "T.cpg", "UTF-8");
+  const DbfFile ufOnly = DbfFile::open(directory / "t.dbf", [](const DbfFile&) { return std::vector<std::size_t>{0}; });
+  EXPECT_EQ(ufOnly.fieldText(1, 0), "PR");
+}
+
+}  // namespace
+}  // namespace qav94::engine
