@@ -17,11 +17,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -121,11 +121,19 @@ class ResidentWatch {
   std::thread thread_;
 };
 
+// The page objects of a PDF file ("/Type /Page", not "/Pages"), counted in its bytes: a
+// country report is tens of megabytes.
 int pdfPages(const QString& file) {
   QFile pdf(file);
   if (!pdf.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the PDF file");
-  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-  return static_cast<int>(QString::fromLatin1(pdf.readAll()).count(page));
+  const QByteArray bytes = pdf.readAll();
+  const QByteArray mark("/Type /Page");
+  int pages = 0;
+  for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + mark.size())) {
+    const qsizetype next = at + mark.size();
+    if (next >= bytes.size() || !std::isalnum(static_cast<unsigned char>(bytes[next]))) ++pages;
+  }
+  return pages;
 }
 
 // One write of the bytes into a new file, as the floor of saving them.
