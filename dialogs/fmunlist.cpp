@@ -7,8 +7,8 @@
 
 #include "design/design.hpp"
 #include "design/placement.hpp"
-#include "dialogs/municipal_table.hpp"
 #include "dialogs/incremental_search.hpp"
+#include "dialogs/municipal_table.hpp"
 #include "dialogs/state_names.hpp"
 #include "kit/application.hpp"
 #include "request/geographic_lines.hpp"

@@ -109,7 +109,8 @@ void TFUFLIST::Button1Click() {
   if (!picker_.addHighlighted(rules)) return;
   program_.ContaUF += 1;
   clearSearch();
-  if (items + ListBox2.count() == kMaxGeographicItems) application().messageBox(ansi("Esta foi a última seleção possível"));
+  if (items + ListBox2.count() == kMaxGeographicItems)
+    application().messageBox(ansi("Esta foi a última seleção possível"));
 }
 
 void TFUFLIST::Button3Click() {
@@ -146,7 +147,8 @@ void TFUFLIST::addAllMunicipalities() {
     bool duplicate = false;
     for (const std::string& item : level.ListBox2.items()) {
       if (columns(item, 27, 20) != columns(state, 1, 20)) continue;
-      application().messageBox(ansi("UF já selecionada em recuperação anterior  ") + std::string(columns(state, 1, 20)));
+      application().messageBox(ansi("UF já selecionada em recuperação anterior  ") +
+                               std::string(columns(state, 1, 20)));
       duplicate = true;
     }
     // The state's single municipalities, which the range covers, are marked for deletion.

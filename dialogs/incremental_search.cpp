@@ -21,7 +21,8 @@ void searchList(kit::ListBox& list, std::string_view typed) {
   }
   const std::string key = searchKey(typed);
   const auto& lines = list.items();
-  const auto match = std::find_if(lines.begin(), lines.end(), [&key](const std::string& line) { return line.starts_with(key); });
+  const auto match =
+      std::find_if(lines.begin(), lines.end(), [&key](const std::string& line) { return line.starts_with(key); });
   if (match != lines.end()) list.setItemIndex(static_cast<int>(match - lines.begin()));
 }
 

@@ -50,7 +50,8 @@ void settle(const desktop::DesktopPlatform& platform) {
 // turn comes after the whole window has been painted and flushed.
 class GridPaintClock : public QObject {
  public:
-  GridPaintClock(desktop::DesktopPlatform& platform, program::Tfmunlist& window) : platform_(platform), window_(window) {
+  GridPaintClock(desktop::DesktopPlatform& platform, program::Tfmunlist& window)
+      : platform_(platform), window_(window) {
     QApplication::instance()->installEventFilter(this);
   }
   ~GridPaintClock() override { QApplication::instance()->removeEventFilter(this); }
@@ -165,7 +166,8 @@ void searchRuns(program::Program& program, desktop::DesktopPlatform& platform, F
       // The view follows between keystrokes, as it does between a user's keys.
       QApplication::processEvents();
     }
-    if (!grid.cell(0, grid.row()).starts_with(grid.cell(0, row).substr(0, name.size())) || grid.topRow() != grid.row()) {
+    if (!grid.cell(0, grid.row()).starts_with(grid.cell(0, row).substr(0, name.size())) ||
+        grid.topRow() != grid.row()) {
       throw std::runtime_error("the search did not land on a row of the typed name");
     }
   }

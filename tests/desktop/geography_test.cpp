@@ -102,5 +102,52 @@ TEST_F(GeographyTest, TheSubWindowsTakeInputWhileTheLevelDialogIsModal) {
   EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
 }
 
+// The municipality list left open behind the dialog by CANCELA goes when the dialog closes, so
+// the next opening's modal loop does not find it open and block it.
+TEST_F(GeographyTest, TheMunicipalityListTakesInputAgainAtTheNextOpening) {
+  program::TFNIVEL& level = program.FNIVEL;
+  program::Tfmunlist& municipalities = program.fmunlist;
+  runProgram([&] {
+    goToToolbar();
+    QTimer::singleShot(0, [&] {
+      settle();
+      clickButton(level.Button3);
+      saveScreenshot(windowOf(level), QStringLiteral("geography-level-panel"));
+      clickButton(level.Button8);
+      settle();
+      saveScreenshot(windowOf(program.FUFLIST), QStringLiteral("geography-state-list-municipalities"));
+      clickButton(program.FUFLIST.BitBtn2);
+      settle();
+      clickButton(level.Button3);
+      clickButton(level.Button5);
+      settle();
+      clickButton(municipalities.BitBtn2);  // CANCELA: the window stays, behind the dialog
+      settle();
+      EXPECT_TRUE(windowOf(municipalities).isVisible());
+      level.closeByCloseBox();
+    });
+    clickSpeedButton(program.fundo2.SpeedButton6);
+    settle();
+    EXPECT_FALSE(municipalities.visible());
+
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      settle();
+      clickButton(level.Button3);
+      clickButton(level.Button5);
+      settle();
+      ASSERT_EQ(app.activeForm(), &municipalities);
+      typeText(&widgetAs<QLineEdit>(municipalities.Edit1), QStringLiteral("xa"));
+      clickButton(municipalities.Button1);
+      EXPECT_EQ(municipalities.ListBox1.items(), std::vector<std::string>{"XAPURI-AC"});
+      ran = true;
+      level.closeByCloseBox();
+    });
+    clickSpeedButton(program.fundo2.SpeedButton6);
+    EXPECT_TRUE(ran);
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+}
+
 }  // namespace
 }  // namespace qav94::desktop::test

@@ -16,7 +16,8 @@ class GeographicLevelTest : public GeographyTest {
 
   std::string demonstrationNotice() const {
     std::string notice;
-    for (const std::string& noticeLine : program.fundo2.Memo1.lines()) notice += (notice.empty() ? "" : "\n") + noticeLine;
+    for (const std::string& noticeLine : program.fundo2.Memo1.lines())
+      notice += (notice.empty() ? "" : "\n") + noticeLine;
     return notice;
   }
 };
@@ -24,7 +25,7 @@ class GeographicLevelTest : public GeographyTest {
 TEST_F(GeographicLevelTest, LevelButtonsOpenTheirPanelOrRefuse) {
   struct Case {
     const char* name;
-    int filled;             // pairs already chosen
+    int filled;              // pairs already chosen
     const char* nationWide;  // an item of a nation-wide kind already chosen, or none
     bool stateButton;        // Button2, else Button3
     bool opens;
@@ -38,7 +39,11 @@ TEST_F(GeographicLevelTest, LevelButtonsOpenTheirPanelOrRefuse) {
       {"StateWith30", 30, nullptr, true, false, {kNoNewChoice}},
       {"MunicipalityWith30", 30, nullptr, false, false, {kNoNewChoice}},
       {"AllStateTotalsThere", 0, "TOTAIS DE TODAS AS UFs", true, false, {"Item geográfico já selecionado"}},
-      {"AllCountryMunicipalitiesThere", 0, "TODOS OS MUNICÍPIOS DO BRASIL", false, false,
+      {"AllCountryMunicipalitiesThere",
+       0,
+       "TODOS OS MUNICÍPIOS DO BRASIL",
+       false,
+       false,
        {"Ítem geográfico já selecionado"}},
       // Each button looks only for its own nation-wide kind.
       {"StateButtonIgnoresCountryMunicipalities", 0, "TODOS OS MUNICÍPIOS DO BRASIL", true, true, {}},
@@ -168,7 +173,7 @@ TEST_F(GeographicLevelTest, RemovingItemsKeepsBothListsInStepAndResetsTheTableCh
     level.ListBox2.userHighlight(1);
     level.Button6.click();
     EXPECT_EQ(level.ListBox2.items(), (std::vector<std::string>{request::municipalityItem("LUGAR 0", "ZZ"),
-                                                                 request::municipalityItem("LUGAR 2", "ZZ")}));
+                                                                request::municipalityItem("LUGAR 2", "ZZ")}));
     EXPECT_EQ(level.ListBox1.items(), (std::vector<std::string>{"COD_ITEM=990001", "COD_ITEM=990003"}));
     EXPECT_EQ(program.NivelMunicipal, 1);  // items remain: still the municipal table
 

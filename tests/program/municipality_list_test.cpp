@@ -16,11 +16,10 @@ const char* const kNoNewChoice = "Para escolher uma nova seleção. Apague uma j
 // A small municipal table: totals, a name in two states, a total named like a municipality.
 std::vector<SurveyRow> smallTable() {
   return {
-      {"AC", "120000", "ACRE", {}},           {"AC", "120040", "RIO BRANCO", {}},
-      {"AC", "120070", "XAPURI", {}},         {"AC", "120090", "BOA VISTA", {}},
-      {"RR", "140000", "RORAIMA", {}},        {"RR", "140010", "BOA VISTA", {}},
-      {"RR", "140020", "RORAINOPOLIS", {}},   {"AM", "130000", "RIO BRANCO", {}},  // a total, by its code
-      {"AC", "120080", "PORTO-ACRE", {}},     {"RR", "140030", "ALTO ALEGRE", {}},
+      {"AC", "120000", "ACRE", {}},         {"AC", "120040", "RIO BRANCO", {}},  {"AC", "120070", "XAPURI", {}},
+      {"AC", "120090", "BOA VISTA", {}},    {"RR", "140000", "RORAIMA", {}},     {"RR", "140010", "BOA VISTA", {}},
+      {"RR", "140020", "RORAINOPOLIS", {}}, {"AM", "130000", "RIO BRANCO", {}},  // a total, by its code
+      {"AC", "120080", "PORTO-ACRE", {}},   {"RR", "140030", "ALTO ALEGRE", {}},
   };
 }
 
@@ -64,7 +63,8 @@ TEST_F(MunicipalityListTest, TheGridHoldsOneRowPerMunicipalityWhateverTheTotals)
       rows.push_back({"AC", std::to_string(120001 + m), name, {}});
       expected.insert(expected.begin(), name + "-AC");
     }
-    for (int t = 0; t < c.totals; ++t) rows.push_back({"AC", std::to_string(110000 + t * 10000), "TOTAL " + std::to_string(t), {}});
+    for (int t = 0; t < c.totals; ++t)
+      rows.push_back({"AC", std::to_string(110000 + t * 10000), "TOTAL " + std::to_string(t), {}});
     writeMunicipalTable(rows);
     if (expected.empty()) expected.push_back("");  // a grid keeps one row
     inLevelDialog([&] {
@@ -85,7 +85,8 @@ TEST_F(MunicipalityListTest, TheGridHoldsOneRowPerMunicipalityWhateverTheTotals)
 
 TEST_F(MunicipalityListTest, LoadingShowsTheGaugeAndHourglassWhileItRuns) {
   std::vector<SurveyRow> rows = {{"AC", "120000", "ACRE", {}}};
-  for (int m = 1; m <= 120; ++m) rows.push_back({"AC", std::to_string(120000 + m), "LUGAR " + std::to_string(1000 + m), {}});
+  for (int m = 1; m <= 120; ++m)
+    rows.push_back({"AC", std::to_string(120000 + m), "LUGAR " + std::to_string(1000 + m), {}});
   writeMunicipalTable(rows);
   int progressSeen = 0;
   inLevelDialog([&] {
@@ -95,8 +96,8 @@ TEST_F(MunicipalityListTest, LoadingShowsTheGaugeAndHourglassWhileItRuns) {
       ++progressSeen;
       EXPECT_TRUE(level.Gauge1.visible());
       EXPECT_TRUE(level.Label3.visible());
-      for (kit::Cursor cursor : {level.cursor(), level.Button5.cursor(), program.fundo2.cursor(),
-                                 program.fundo2.Panel1.cursor()}) {
+      for (kit::Cursor cursor :
+           {level.cursor(), level.Button5.cursor(), program.fundo2.cursor(), program.fundo2.Panel1.cursor()}) {
         EXPECT_EQ(cursor, kit::Cursor::HourGlass);
       }
     });
@@ -116,7 +117,9 @@ TEST_F(MunicipalityListTest, SearchSelectsTheFirstRowItBeginsAndScrollsItToTheTo
   inMunicipalityList([&] {
     const kit::StringGrid& grid = municipalities.StringGrid1;
     const std::vector<std::string> rows = gridRows();
-    auto rowOf = [&](const std::string& text) { return static_cast<int>(std::find(rows.begin(), rows.end(), text) - rows.begin()); };
+    auto rowOf = [&](const std::string& text) {
+      return static_cast<int>(std::find(rows.begin(), rows.end(), text) - rows.begin());
+    };
     struct Step {
       const char* typed;  // the whole text of the field after the step
       const char* landsOn;
@@ -139,8 +142,8 @@ TEST_F(MunicipalityListTest, AdditionRefusesDuplicatesAndCountsAgainstTheThirtyI
   const std::string riverAc = "RIO BRANCO-AC";
   struct Case {
     const char* name;
-    int filled;                // pairs chosen before
-    std::string chosenItem;    // and one more item line, if any
+    int filled;              // pairs chosen before
+    std::string chosenItem;  // and one more item line, if any
     bool selectedTwice;
     bool added;
     std::vector<const char*> messages;
@@ -148,9 +151,17 @@ TEST_F(MunicipalityListTest, AdditionRefusesDuplicatesAndCountsAgainstTheThirtyI
   const std::vector<Case> cases = {
       {"Plain", 0, "", false, true, {}},
       {"AlreadySelected", 0, "", true, true, {"Município já selecionado"}},
-      {"SingleItemThere", 0, request::municipalityItem("RIO BRANCO", "AC"), false, false,
+      {"SingleItemThere",
+       0,
+       request::municipalityItem("RIO BRANCO", "AC"),
+       false,
+       false,
        {"Município já selecionado em recuperação anterior"}},
-      {"AllOfItsStateThere", 0, request::allMunicipalitiesItem(kAcreStateLine), false, false,
+      {"AllOfItsStateThere",
+       0,
+       request::allMunicipalitiesItem(kAcreStateLine),
+       false,
+       false,
        {"Município já selecionado em recuperação anterior"}},
       // The same name in another state is no duplicate, nor is the state total.
       {"OtherStateSameName", 0, request::municipalityItem("RIO BRANCO", "AM"), false, true, {}},
@@ -170,7 +181,8 @@ TEST_F(MunicipalityListTest, AdditionRefusesDuplicatesAndCountsAgainstTheThirtyI
       }
       addMunicipality("rio b");
       if (c.selectedTwice) addMunicipality("rio b");
-      EXPECT_EQ(municipalities.ListBox1.items(), c.added ? std::vector<std::string>{riverAc} : std::vector<std::string>{});
+      EXPECT_EQ(municipalities.ListBox1.items(),
+                c.added ? std::vector<std::string>{riverAc} : std::vector<std::string>{});
       std::vector<std::string> expected;
       for (const char* m : c.messages) expected.push_back(line(m));
       EXPECT_EQ(messages(), expected);
@@ -191,7 +203,8 @@ TEST_F(MunicipalityListTest, DoubleClickAddsAndRemovalTakesTheHighlightedRow) {
     municipalities.StringGrid1.userDoubleClick();
     addMunicipality("x");
     addMunicipality("al");
-    EXPECT_EQ(municipalities.ListBox1.items(), (std::vector<std::string>{"ALTO ALEGRE-RR", gridRows()[2], "XAPURI-AC"}));
+    EXPECT_EQ(municipalities.ListBox1.items(),
+              (std::vector<std::string>{"ALTO ALEGRE-RR", gridRows()[2], "XAPURI-AC"}));
     municipalities.ListBox1.userHighlight(1);
     municipalities.Button3.click();
     EXPECT_EQ(municipalities.ListBox1.items(), (std::vector<std::string>{"ALTO ALEGRE-RR", "XAPURI-AC"}));
@@ -274,7 +287,8 @@ TEST_F(MunicipalityListTest, AnEngineErrorRestoresTheScreenKeepsTheListsAndTheNe
       ASSERT_EQ(platform.messages().size(), 1u);
       EXPECT_EQ(platform.messages()[0].kind, kit::MessageKind::Error);
       std::string text = platform.messages()[0].text;  // names the table, as asked for or as found
-      std::transform(text.begin(), text.end(), text.begin(), [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; });
+      std::transform(text.begin(), text.end(), text.begin(),
+                     [](char ch) { return ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch; });
       EXPECT_NE(text.find("qav941.dbf"), std::string::npos) << text;
       EXPECT_FALSE(municipalities.visible());
       expectNothingUnderWay();
@@ -317,8 +331,12 @@ TEST_F(MunicipalityListTest, CancelLeavesTheWindowOpenBehindTheDialog) {
     // A new load brings it back with an empty selection.
     openMunicipalityList();
     EXPECT_EQ(app.activeForm(), &municipalities);
+    municipalities.pressEscape();
   });
   EXPECT_EQ(level.ListBox2.count(), 0);
+  // Closing the dialog takes it along.
+  EXPECT_FALSE(municipalities.visible());
+  EXPECT_EQ(app.activeForm(), &program.fundo2);
 }
 
 TEST_F(MunicipalityListTest, ReturningToTheWindowLosesThePendingSelection) {

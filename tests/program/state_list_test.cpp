@@ -81,7 +81,8 @@ TEST_F(StateListTest, AdditionIsRefusedForAStateChosenInTheSameModeOnly) {
     SCOPED_TRACE(c.name);
     level.ListBox1.clear();
     level.ListBox2.clear();
-    level.ListBox2.add(c.totalThere ? request::stateTotalItem(kAcreStateLine) : request::allMunicipalitiesItem(kAcreStateLine));
+    level.ListBox2.add(c.totalThere ? request::stateTotalItem(kAcreStateLine)
+                                    : request::allMunicipalitiesItem(kAcreStateLine));
     level.ListBox1.add(c.totalThere ? request::stateTotalCondition(kAcreStateLine)
                                     : request::allMunicipalitiesCondition(kAcreStateLine));
     inStateList(c.mode, [&] {
@@ -168,7 +169,8 @@ TEST_F(StateListTest, OkForStateTotalsSkipsAStateThatCameInMeanwhileAndRefusesBe
     clickAcre();
     chooseAcreTotal();  // the same total, there before OK
     states.BitBtn1.click();
-    EXPECT_EQ(messages(), std::vector<std::string>{line("UF já selecionada em recuperação anterior ACRE                ")});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{line("UF já selecionada em recuperação anterior ACRE                ")});
     EXPECT_FALSE(states.visible());
   });
   EXPECT_EQ(level.ListBox2.count(), 1);
@@ -246,7 +248,8 @@ TEST_F(StateListTest, OkForAllMunicipalitiesOfAStateChosenMeanwhile) {
     level.ListBox2.add(request::allMunicipalitiesItem(kAcreStateLine));
     level.ListBox1.add(request::allMunicipalitiesCondition(kAcreStateLine));
     states.BitBtn1.click();
-    EXPECT_EQ(messages(), std::vector<std::string>{line("UF já selecionada em recuperação anterior  ACRE                ")});
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{line("UF já selecionada em recuperação anterior  ACRE                ")});
   });
   EXPECT_EQ(level.ListBox2.count(), 1);
   EXPECT_EQ(level.ListBox1.count(), 1);
