@@ -54,7 +54,7 @@ void ControlView::changed(kit::Change change) {
   }
   apply(change);
   // Cells are painted when the grid catches up after the handler, never inside it.
-  if (change != kit::Change::Cells) host_.contentChanged(widget_);
+  if (change != kit::Change::Cells && showsChange()) host_.contentChanged(widget_);
 }
 
 void ControlView::applyStyle() {

@@ -39,6 +39,9 @@ class ControlView : public QObject {
   // The window is being destroyed, after the program: the widget must read no more of the
   // control, whatever Qt asks of it while it goes.
   virtual void detach() {}
+  // Whether painting now would show anything new (a gauge whose percentage is as painted is
+  // not painted inside the handler again: a save advances it thousands of times).
+  virtual bool showsChange() const { return true; }
 
  protected:
   // The kind's own part of a change; runs after the common part, with syncing() true.

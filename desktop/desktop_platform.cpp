@@ -125,7 +125,9 @@ void DesktopPlatform::runModal(kit::Form& form) {
 // event is processed, so no user input and no activation can slip into the handler.
 void DesktopPlatform::repaintNow(kit::Control& control) {
   if (FormWindow* window = existingWindowOf(control.owner())) {
-    if (ControlView* view = window->viewOf(control)) widgetChanged(view->widget());
+    if (ControlView* view = window->viewOf(control); view != nullptr && view->showsChange()) {
+      widgetChanged(view->widget());
+    }
   }
   for (const QPointer<QWidget>& widget : unpainted_) {
     if (widget && widget->isVisible()) widget->repaint();

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 namespace qav94::desktop {
 namespace {
 
@@ -16,6 +18,10 @@ class GaugeWidget : public QWidget {
   using QWidget::QWidget;
   const kit::Gauge* gauge = nullptr;
 
+  // The percentage painted last; painting again for the same percentage shows nothing new
+  // worth the time (the bar moves by a few pixels at most).
+  std::optional<int> painted;
+
  protected:
   void paintEvent(QPaintEvent*) override {
     if (gauge == nullptr) return;
@@ -24,6 +30,7 @@ class GaugeWidget : public QWidget {
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     const QColor fore = toQColor(gauge->foreColor());
     const QColor back = toQColor(gauge->backColor());
+    painted = gauge->percentDone();
     const int barWidth = gauge->maxValue() == 0
                              ? 0
                              : static_cast<int>(static_cast<long long>(inside.width()) * gauge->progress() /
@@ -56,8 +63,14 @@ class GaugeView : public ControlView {
 
   void detach() override { static_cast<GaugeWidget&>(widget()).gauge = nullptr; }
 
+  bool showsChange() const override {
+    const auto& gaugeWidget = static_cast<const GaugeWidget&>(widget());
+    return gaugeWidget.gauge == nullptr || gaugeWidget.painted != gaugeWidget.gauge->percentDone();
+  }
+
  protected:
   void apply(kit::Change change) override {
+    if (change == kit::Change::Style) static_cast<GaugeWidget&>(widget()).painted.reset();
     if (change == kit::Change::Progress || change == kit::Change::Style) widget().update();
   }
 };

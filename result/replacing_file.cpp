@@ -63,7 +63,11 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, std::string shownName
     if (::access(target_.c_str(), W_OK) != 0) fail(errno);
     mode = existing.st_mode & 07777;
   }
-  std::string pattern = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+  // A hidden name beside the target; built by appending (GCC 12 -O3 warns on literal + string).
+  std::string hidden = ".";
+  hidden += target_.filename().string();
+  hidden += ".XXXXXX";
+  std::string pattern = (target_.parent_path() / hidden).string();
   descriptor_ = ::mkstemp(pattern.data());
   if (descriptor_ < 0) fail(errno);
   temporary_ = pattern;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "desktop/qt_color.hpp"
 #include "sample_form.hpp"
 #include "text/encoding.hpp"
 
@@ -315,6 +316,23 @@ TEST_F(ControlsTest, AGaugeIsPaintedInsideTheRunningHandler) {
   const QImage picture = gauge.grab().toImage();
   EXPECT_EQ(picture.pixelColor(10, 10), QColor(0, 0, 128));                     // the bar
   EXPECT_EQ(picture.pixelColor(picture.width() - 10, 10), QColor(255, 255, 255));  // the rest
+}
+
+// A save advances the gauge once a record: inside the handler it is painted again only when its
+// percentage changes, and the event loop paints its last state.
+TEST_F(ControlsTest, AGaugeIsPaintedInsideTheHandlerOnlyWhenItsPercentageChanges) {
+  settle();
+  PaintCounter counter;
+  QWidget& gauge = widgetOf(form.Gauge1);
+  gauge.installEventFilter(&counter);
+  app.dispatch([&] {
+    form.Gauge1.setMaxValue(1000);
+    for (int record = 0; record < 35; ++record) form.Gauge1.addProgress(1);
+    EXPECT_EQ(counter.paints, 3);  // 1 %, 2 % and 3 %
+  });
+  EXPECT_TRUE(waitUntil([&] { return counter.paints == 4; }));
+  EXPECT_EQ(gauge.grab().toImage().pixelColor(gauge.width() * 35 / 1000 - 2, gauge.height() / 2),
+            desktop::toQColor(form.Gauge1.foreColor()));
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelFitsItsTextAroundWhereItWasPut) {

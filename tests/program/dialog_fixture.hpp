@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "query_fixture.hpp"
-#include "request/criterion_lines.hpp"
 
 namespace qav94::program::test {
 
@@ -76,14 +75,23 @@ class DialogTest : public QueryTest {
     }
   }
 
-  // A criterion on a product's measure, as the criteria dialog adopts it (its lists filled directly).
-  void adoptCriterion(Variable v, std::string_view code, std::string_view comparison, std::string_view value) {
-    std::string valueText(value);
-    valueText.resize(15, ' ');
-    const std::string variable = measureLine(v, code);
-    const std::size_t position = static_cast<std::size_t>(program.FCRITERIO.ListBox1.count());
-    program.FCRITERIO.ListBox1.add(request::criterionDisplayLine(position, variable, comparison, valueText));
-    program.FCRITERIO.ListBox4.add(request::criterionFragment(position, variable, comparison, valueText));
+  // A criterion on a product's measure adopted through the criteria dialog's three stages, then
+  // "OK": the variable, the comparison and the digits of the value.
+  void adoptCriterion(Variable v, std::string_view code, const std::string& comparison, std::string_view digits) {
+    platform.onModal("FCRITERIO", [&](kit::Form&) {
+      TFCRITERIO& d = program.FCRITERIO;
+      d.ListBox2.userHighlight(d.ListBox2.indexOf(measureLine(v, code)));
+      d.Button2.click();
+      d.Button3.click();
+      d.ListBox5.userHighlight(d.ListBox5.indexOf(comparison));
+      d.Button2.click();
+      d.Button4.click();
+      for (char key : digits) d.MaskEdit1.userType(key);
+      d.Button2.click();
+      d.Button11.click();
+      d.BitBtn1.click();
+    });
+    program.fundo2.SpeedButton8.click();
   }
 
   // The ORDER BY names of a list's lines.

@@ -42,7 +42,6 @@ TEST_F(DialogsTogetherTest, AConfirmedChoiceOfVariablesEmptiesTheCriteriaAndTheO
   selectProducts({"504"});
   openOrdering([&] { addOrdering({measureLine(kQuantity, "504")}); });
   adoptCriterion(kQuantity, "504", ">", "10");
-  program.FCRITERIO.ListBox2.setItems({measureLine(kQuantity, "504")});
   program.IndiceCatalogo[0] = 0;
 
   // An empty choice confirmed touches neither, but still forgets the last result's columns.

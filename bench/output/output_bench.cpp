@@ -1,0 +1,324 @@
+// output-bench: the program on the desktop platform, started in the folder of the survey tables,
+// runs the widest request (every municipality, variable and product: SELECT * after the limit's
+// message), then, in the result window, saves the answer through the save dialog again and again
+// ("GRAVAR": from the dialog's answer to "Gravação concluida"), beside the floor of writing the
+// same bytes with one write; with --print it prints the answer to a PDF file ("IMPRIMIR": from
+// the click to "Impressão concluida"), counting pages and watching the resident set while it
+// prints. Figures and their reading: README.md.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/result_window/country_request.hpp"
+#include "bench/result_window/figures.hpp"
+#include "desktop/desktop_platform.hpp"
+#include "desktop/qt_text.hpp"
+#include "kit/application.hpp"
+#include "kit/host_path.hpp"
+#include "shell/program.hpp"
+#include "text/encoding.hpp"
+
+namespace qav94::bench {
+namespace {
+
+struct Options {
+  std::filesystem::path tables;
+  std::filesystem::path out;  // where the saved files go
+  int runs = 10;
+  bool print = false;
+};
+
+constexpr const char* kUsage = "usage: output-bench TABLES_DIR OUT_DIR [--runs N] [--print]\n";
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--runs" && i + 1 < argc) {
+      options.runs = std::stoi(argv[++i]);
+    } else if (argument == "--print") {
+      options.print = true;
+    } else {
+      positional.push_back(argument);
+    }
+  }
+  if (positional.size() != 2 || options.runs < 1) throw std::invalid_argument("two folders and a positive run count");
+  options.tables = std::filesystem::absolute(positional[0]);
+  options.out = std::filesystem::absolute(positional[1]);
+  return options;
+}
+
+// Waits in the event loop until the window system's echoes of the program's window changes have
+// passed, as a user's next click comes after them.
+void settle(const desktop::DesktopPlatform& platform) {
+  do {
+    QEventLoop wait;
+    QTimer::singleShot(10, &wait, &QEventLoop::quit);
+    wait.exec();
+  } while (platform.settlingActivation());
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The resident set now, in MiB.
+double residentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Samples the resident set every few milliseconds while it lives.
+class ResidentWatch {
+ public:
+  ResidentWatch() : thread_([this] {
+    while (!stop_) {
+      samples_.push_back({Clock::now(), residentMiB()});
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }) {}
+  ~ResidentWatch() { finish(); }
+  void finish() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  // The largest sample within each quarter of the watched time.
+  std::vector<double> quarterPeaks() const {
+    std::vector<double> peaks(4, 0);
+    if (samples_.empty()) return peaks;
+    const auto start = samples_.front().first;
+    const double span = std::max(1e-9, milliseconds(samples_.back().first - start));
+    for (const auto& [when, mib] : samples_) {
+      const auto quarter = std::min<std::size_t>(3, static_cast<std::size_t>(milliseconds(when - start) / span * 4));
+      peaks[quarter] = std::max(peaks[quarter], mib);
+    }
+    return peaks;
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::pair<Clock::time_point, double>> samples_;
+  std::thread thread_;
+};
+
+// The page objects of a PDF file ("/Type /Page", not "/Pages"), counted in its bytes: a
+// country report is tens of megabytes.
+int pdfPages(const QString& file) {
+  QFile pdf(file);
+  if (!pdf.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the PDF file");
+  const QByteArray bytes = pdf.readAll();
+  const QByteArray mark("/Type /Page");
+  int pages = 0;
+  for (qsizetype at = bytes.indexOf(mark); at >= 0; at = bytes.indexOf(mark, at + mark.size())) {
+    const qsizetype next = at + mark.size();
+    if (next >= bytes.size() || !std::isalnum(static_cast<unsigned char>(bytes[next]))) ++pages;
+  }
+  return pages;
+}
+
+// One write of the bytes into a new file, as the floor of saving them.
+double writeOnce(const std::string& bytes, const std::filesystem::path& file, bool sync) {
+  const Clock::time_point start = Clock::now();
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (descriptor < 0 || ::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+      (sync && ::fsync(descriptor) != 0) || ::close(descriptor) != 0) {
+    throw std::runtime_error("cannot write the floor's file");
+  }
+  return milliseconds(Clock::now() - start);
+}
+
+class Benchmark {
+ public:
+  Benchmark(const Options& options, desktop::DesktopPlatform& platform, program::Program& program)
+      : options_(options), platform_(platform), program_(program) {}
+
+  void run() {
+    settle(platform_);
+    program_.Form4.Button1.click();  // EXECUTA: on to the toolbar
+    settle(platform_);
+    chooseEveryMunicipalityVariableAndProduct(program_);
+    platform_.watchMessageBoxes([](const QMessageBox&) {});
+    inside_ = false;
+    waitForResultWindow();
+    program_.fundo2.SpeedButton4.click();
+    if (!failure_.empty()) throw std::runtime_error(failure_);
+    if (!inside_) throw std::runtime_error("the result window was not shown");
+  }
+
+ private:
+  // The limit's message box runs a loop of its own first: the runs start once the result
+  // window is on screen, and end with "OK".
+  void waitForResultWindow() {
+    QTimer::singleShot(20, [this] {
+      if (!program_.FRESULTADO.visible()) {
+        waitForResultWindow();
+        return;
+      }
+      inside_ = true;
+      try {
+        settle(platform_);
+        saveRuns();
+        if (options_.print) printRuns();
+      } catch (const std::exception& error) {
+        failure_ = error.what();
+      }
+      program_.FRESULTADO.BitBtn1.click();
+    });
+  }
+
+  void saveRuns() {
+    program::TFRESULTADO& result = program_.FRESULTADO;
+    const std::filesystem::path data = options_.out / "result.TXT";
+    Clock::time_point answered, done;
+    platform_.watchFileDialogs([&](QFileDialog& dialog) {
+      // From the second save on the dialog asks about replacing the files: yes.
+      QTimer::singleShot(0, &dialog, [&answered] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          answered = Clock::now();
+          box->button(QMessageBox::Yes)->click();
+        }
+      });
+      dialog.selectFile(QString::fromStdString((options_.out / "result").string()));
+      answered = Clock::now();
+      static_cast<QDialog&>(dialog).accept();
+    });
+    const kit::ObserverId watching = result.Label3.observe([&](const kit::Control&, kit::Change) {
+      if (result.Label3.caption() == text::ansi("Gravação concluida")) done = Clock::now();
+    });
+    std::vector<double> saves, floors, syncedFloors;
+    for (int i = 0; i < options_.runs; ++i) {
+      done = {};
+      result.BitBtn4.click();
+      if (done == Clock::time_point{}) throw std::runtime_error("the save did not end in \"Gravação concluida\"");
+      saves.push_back(milliseconds(done - answered));
+      settle(platform_);
+    }
+    result.Label3.unobserve(watching);
+    std::ifstream in(data, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (int i = 0; i < options_.runs; ++i) {
+      floors.push_back(writeOnce(bytes, options_.out / "floor.TXT", false));
+      syncedFloors.push_back(writeOnce(bytes, options_.out / "floor.TXT", true));
+    }
+    const Summary save = summarize(saves), floor = summarize(floors), synced = summarize(syncedFloors);
+    std::printf("answer: %d rows x %d columns; data file %zu bytes\n\n", result.StringGrid1.rowCount() - 2,
+                result.StringGrid1.colCount(), bytes.size());
+    std::printf("| save (%d runs) | median | min | max |\n|---|---|---|---|\n", options_.runs);
+    std::printf("| GRAVAR: dialog answered to \"Gravação concluida\" | %.1f ms | %.1f ms | %.1f ms |\n", save.median,
+                save.minimum, save.maximum);
+    std::printf("| floor: the same bytes, one write | %.1f ms | %.1f ms | %.1f ms |\n", floor.median, floor.minimum,
+                floor.maximum);
+    std::printf("| floor: one write and fsync | %.1f ms | %.1f ms | %.1f ms |\n", synced.median, synced.minimum,
+                synced.maximum);
+    std::printf("\nsave / floor: %.2fx; save / floor with fsync: %.2fx; under 1 s: %s\n\n", save.median / floor.median,
+                save.median / synced.median, save.median < 1000 ? "met" : "missed");
+  }
+
+  void printRuns() {
+    program::TFRESULTADO& result = program_.FRESULTADO;
+    platform_.desktopPrinter().useFileOnly();
+    std::vector<double> times, rates;
+    int pages = 0;
+    std::vector<double> before, quarters(4, 0);
+    for (int i = 0; i < options_.runs; ++i) {
+      before.push_back(residentMiB());
+      ResidentWatch watch;
+      const Clock::time_point start = Clock::now();
+      result.BitBtn3.click();
+      const double elapsed = milliseconds(Clock::now() - start);
+      watch.finish();
+      const std::string status = result.Label2.caption();
+      const std::string prefix = text::ansi("Impressão concluida  ");
+      if (status.rfind(prefix, 0) != 0) throw std::runtime_error("the print did not end: " + status);
+      const QString file = QDir(QString::fromStdString(options_.tables.string())).filePath(desktop::toQString(status.substr(prefix.size())));
+      pages = pdfPages(file);
+      QFile::remove(file);
+      times.push_back(elapsed);
+      rates.push_back(pages / (elapsed / 1000.0));
+      const std::vector<double> peaks = watch.quarterPeaks();
+      for (std::size_t q = 0; q < 4; ++q) quarters[q] = std::max(quarters[q], peaks[q]);
+      settle(platform_);
+    }
+    const Summary time = summarize(times), rate = summarize(rates);
+    std::printf("| print to PDF (%d runs) | median | min | max |\n|---|---|---|---|\n", options_.runs);
+    std::printf("| IMPRIMIR: click to \"Impressão concluida\", %d pages | %.1f ms | %.1f ms | %.1f ms |\n", pages,
+                time.median, time.minimum, time.maximum);
+    std::printf("| pages per second | %.0f | %.0f | %.0f |\n", rate.median, rate.minimum, rate.maximum);
+    std::printf("\nresident set before the first print %.1f MiB; largest over the prints, by quarter of the print: "
+                "%.1f / %.1f / %.1f / %.1f MiB\n",
+                before.front(), quarters[0], quarters[1], quarters[2], quarters[3]);
+  }
+
+  const Options& options_;
+  desktop::DesktopPlatform& platform_;
+  program::Program& program_;
+  bool inside_ = false;
+  std::string failure_;
+};
+
+// The offscreen platform cannot raise windows and says so each time: noise, not a fault.
+QtMessageHandler qtDefaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (qtDefaultHandler != nullptr) qtDefaultHandler(type, context, message);
+}
+
+int runBenchmark(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtDefaultHandler = qInstallMessageHandler(quietHandler);
+  QApplication qtApplication(argc, argv);
+  Options options;
+  try {
+    options = parseOptions(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "output-bench: %s\n%s", failure.what(), kUsage);
+    return 2;
+  }
+  std::filesystem::create_directories(options.out);
+  std::filesystem::current_path(options.tables);
+  desktop::DesktopPlatform platform;
+  kit::Application app(platform);
+  program::Program program(app, kit::programPathText(std::filesystem::current_path()));
+  Benchmark benchmark(options, platform, program);
+  std::string failure;
+  QTimer::singleShot(0, [&] {
+    try {
+      benchmark.run();
+    } catch (const std::exception& error) {
+      failure = text::toUtf8(error.what());
+    }
+    app.terminate(failure.empty() ? 0 : 1);
+  });
+  app.run();
+  if (!failure.empty()) {
+    std::fprintf(stderr, "output-bench: %s\n", failure.c_str());
+    return 1;
+  }
+  std::printf("peak resident set of this process: %.1f MiB\n", peakResidentMiB());
+  return 0;
+}
+
+}  // namespace
+}  // namespace qav94::bench
+
+int main(int argc, char** argv) { return qav94::bench::runBenchmark(argc, argv); }
