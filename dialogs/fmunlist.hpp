@@ -2,6 +2,7 @@
 // The municipality list: municipalities picked by name from the grid that the geographic level
 // dialog loads become single-municipality items of that dialog.
 
+#include "dialogs/list_picker.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/edit.hpp"
@@ -20,6 +21,15 @@ class Tfmunlist : public kit::Form {
  public:
   explicit Tfmunlist(Program& program);
 
+  void FormActivate() override;
+  void Edit1Change();   // incremental search over the grid
+  void Button1Click();  // add the grid's current row (also its double click)
+  void Button3Click();  // remove the highlighted selected row
+  void Button4Click();  // remove all
+  void BitBtn1Click();  // OK
+  void BitBtn2Click();  // CANCELA
+  void BitBtn3Click();  // AJUDA
+
   kit::Label Label1{*this, "Label1"};
   kit::Edit Edit1{*this, "Edit1"};
   kit::StringGrid StringGrid1{*this, "StringGrid1"};  // municipality rows
@@ -34,6 +44,18 @@ class Tfmunlist : public kit::Form {
   kit::Image Image1{*this, "Image1"};
   // The municipal table, open only while the grid loads or the chosen names are looked up.
   request::Table Table1;
+
+ private:
+  // Whether the row's municipality is in FNIVEL's items already, alone or with its whole state.
+  bool chosenBefore(const std::string& candidate) const;
+  // Looks each selected row up again and appends its municipality records to FNIVEL's lists.
+  void appendSelectedMunicipalities();
+  // The hourglass, or the normal cursor back, on everything OK touches.
+  void setLookupCursors(kit::Cursor cursor);
+  void clearSearch();
+
+  Program& program_;
+  ListPicker picker_{StringGrid1, ListBox1};
 };
 
 }  // namespace qav94::program

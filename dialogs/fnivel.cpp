@@ -1,12 +1,29 @@
 #include "dialogs/fnivel.hpp"
 
+#include <string>
+
 #include "design/design.hpp"
+#include "design/placement.hpp"
+#include "kit/application.hpp"
+#include "request/geographic_lines.hpp"
+#include "request/lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::program {
 
 using text::ansi;
+
+using request::kMaxGeographicItems;
+
+namespace {
+
+// Items of the two nation-wide kinds, which no dialog of this build adds but the level buttons
+// still look for.
+bool isAllStateTotals(const std::string& item) { return item.starts_with("TOTAIS DE TODAS AS UFs"); }
+bool isAllCountryMunicipalities(const std::string& item) { return request::columns(item, 24, 6) == "BRASIL"; }
+
+}  // namespace
 
 TFNIVEL::TFNIVEL(Program& program) : kit::Form(program.application(), "FNIVEL"), program_(program) {
   setUpDialogFrame(*this, ansi("NÍVEL GEOGRÁFICO"));
@@ -58,6 +75,19 @@ TFNIVEL::TFNIVEL(Program& program) : kit::Form(program.application(), "FNIVEL"),
 
   setUpBitBtn(BitBtn1, 537, 10, kit::BitBtnKind::Ok, "OK");
   setUpBitBtn(BitBtn2, 537, 50, kit::BitBtnKind::Help, "AJUDA");
+
+  Button1.onClick = [this] { Button1Click(); };
+  Button2.onClick = [this] { Button2Click(); };
+  Button3.onClick = [this] { Button3Click(); };
+  Button10.onClick = [this] { Button10Click(); };
+  Button11.onClick = [this] { Button11Click(); };
+  Button5.onClick = [this] { Button5Click(); };
+  Button8.onClick = [this] { Button8Click(); };
+  Button9.onClick = [this] { Button9Click(); };
+  Button6.onClick = [this] { Button6Click(); };
+  Button7.onClick = [this] { Button7Click(); };
+  BitBtn1.onClick = [this] { BitBtn1Click(); };
+  BitBtn2.onClick = [this] { BitBtn2Click(); };
 }
 
 void TFNIVEL::FormCreate() {
@@ -66,5 +96,136 @@ void TFNIVEL::FormCreate() {
   ListBox1.clear();
   ListBox2.clear();
 }
+
+void TFNIVEL::FormActivate() {
+  if (ListBox1.count() > kMaxGeographicItems) {
+    application().messageBox(ansi("Esta foi a última seleção possível"));
+    program_.fundo2.BringToFront();
+    return;
+  }
+  setLevelButtonsEnabled(true);
+  Panel1.hide();
+  Panel2.hide();
+  placeAsDialog(*this);
+}
+
+void TFNIVEL::setLevelButtonsEnabled(bool enabled) {
+  for (kit::Button* level : {&Button1, &Button2, &Button3}) level->setEnabled(enabled);
+}
+
+void TFNIVEL::closePanel(kit::Panel& panel) {
+  panel.hide();
+  setLevelButtonsEnabled(true);
+}
+
+// The notice the toolbar shows in its box, for the choices this build leaves out.
+void TFNIVEL::showDemonstrationNotice() {
+  std::string notice;
+  for (const std::string& noticeLine : program_.fundo2.Memo1.lines()) {
+    if (!notice.empty()) notice += '\n';
+    notice += noticeLine;
+  }
+  application().messageBox(notice);
+}
+
+void TFNIVEL::openPanel(kit::Panel& panel, bool nationWideChosen, const char* chosenMessage) {
+  if (!nationWideChosen && ListBox1.count() + 1 <= kMaxGeographicItems) {
+    panel.show();
+    setLevelButtonsEnabled(false);
+    return;
+  }
+  if (nationWideChosen) {
+    application().messageBox(ansi(chosenMessage));
+    return;
+  }
+  application().messageBox(ansi("Para escolher uma nova seleção. Apague uma já realizada"));
+  BringToFront();
+}
+
+void TFNIVEL::Button1Click() { showDemonstrationNotice(); }
+
+void TFNIVEL::Button2Click() {
+  bool found = false;
+  for (const std::string& item : ListBox2.items()) found = found || isAllStateTotals(item);
+  openPanel(Panel2, found, "Item geográfico já selecionado");
+}
+
+void TFNIVEL::Button3Click() {
+  bool found = false;
+  for (const std::string& item : ListBox2.items()) found = found || isAllCountryMunicipalities(item);
+  openPanel(Panel1, found, "Ítem geográfico já selecionado");
+}
+
+void TFNIVEL::Button10Click() {
+  if (ListBox1.count() + 1 > kMaxGeographicItems) {
+    application().messageBox(ansi("Esta foi a última seleção possível"));
+    BringToFront();
+  } else {
+    program_.ModoUF = 0;
+    program_.FUFLIST.Show();
+  }
+  closePanel(Panel2);
+}
+
+void TFNIVEL::Button11Click() {
+  showDemonstrationNotice();
+  closePanel(Panel2);
+}
+
+void TFNIVEL::setLoadCursors(kit::Cursor cursor) {
+  Button5.setCursor(cursor);
+  setCursor(cursor);
+  program_.fundo2.setCursor(cursor);
+  program_.fundo2.Panel1.setCursor(cursor);
+}
+
+void TFNIVEL::Button5Click() {
+  program_.NivelMunicipal = 1;
+  Gauge1.show();
+  setLoadCursors(kit::Cursor::HourGlass);
+  Label3.show();
+  Gauge1.setProgress(0);
+  CARGA();
+}
+
+void TFNIVEL::Button8Click() {
+  program_.NivelMunicipal = 1;
+  program_.ModoUF = 1;
+  program_.FUFLIST.Show();
+}
+
+void TFNIVEL::Button9Click() {
+  showDemonstrationNotice();
+  closePanel(Panel1);
+}
+
+void TFNIVEL::Button6Click() {
+  const int highlighted = ListBox2.itemIndex();
+  if (highlighted < 0) {
+    application().messageBox(ansi("Selecione o item para exclusão"));
+  } else {
+    ListBox2.deleteAt(highlighted);
+    ListBox1.deleteAt(highlighted);
+  }
+  if (ListBox2.count() == 0) program_.NivelMunicipal = 0;
+}
+
+void TFNIVEL::Button7Click() {
+  program_.NivelMunicipal = 0;
+  ListBox2.clear();
+  ListBox1.clear();
+}
+
+void TFNIVEL::BitBtn1Click() {
+  if (ListBox2.count() == 0) {
+    application().messageBox(ansi("Selecione primeiro o ítem geográfico"));
+    return;
+  }
+  program_.fundo2.SpeedButton4.setEnabled(true);
+  program_.fundo2.SpeedButton5.setEnabled(true);
+  Close();
+}
+
+void TFNIVEL::BitBtn2Click() { application().helpJump("NIVEL"); }
 
 }  // namespace qav94::program

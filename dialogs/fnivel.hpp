@@ -42,8 +42,33 @@ class TFNIVEL : public kit::Form {
   kit::BitBtn BitBtn2{*this, "BitBtn2"};
 
   void FormCreate() override;
+  void FormActivate() override;
+  void Button1Click();   // BRASIL
+  void Button2Click();   // UF: opens Panel2
+  void Button3Click();   // MUNICÍPIO: opens Panel1
+  void Button10Click();  // Determinada UF
+  void Button11Click();  // Todas as UFs do BRASIL
+  void Button5Click();   // Determinado Município
+  void Button8Click();   // Todos os Municípios de uma UF(s)
+  void Button9Click();   // Todos os Municípios do BRASIL
+  void Button6Click();   // remove the highlighted item
+  void Button7Click();   // remove all
+  void BitBtn1Click();   // OK
+  void BitBtn2Click();   // AJUDA
+
+  // The municipality grid loader (dialogs/carga.cpp): fills fmunlist's grid from the municipal
+  // table under the gauge, then shows fmunlist.
+  void CARGA();
 
  private:
+  // Opens a sub-choice panel unless a nation-wide item of its kind is there or the list is full.
+  void openPanel(kit::Panel& panel, bool nationWideChosen, const char* chosenMessage);
+  void closePanel(kit::Panel& panel);
+  void setLevelButtonsEnabled(bool enabled);
+  void showDemonstrationNotice();
+  // The hourglass, or the normal cursor back, on Button5, this dialog and the toolbar.
+  void setLoadCursors(kit::Cursor cursor);
+
   Program& program_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "design/design.hpp"
 #include "design/placement.hpp"
+#include "dialogs/incremental_search.hpp"
 #include "dialogs/product_lines.hpp"
 #include "kit/application.hpp"
 #include "request/catalogue.hpp"
@@ -65,25 +66,9 @@ void TFprod::FormActivate() {
   placeAsDialog(*this);
 }
 
-void TFprod::Edit1Change() {
-  const std::string& typed = Edit1.text();
-  if (typed.empty()) {
-    ListBox1.setItemIndex(0);
-    ListBox1.setTopIndex(0);
-    ListBox1.setItemIndex(-1);
-    return;
-  }
-  // The table is upper case; only a to z are raised, so an accented letter typed in lower case
-  // matches nothing.
-  std::string wanted = typed;
-  for (char& c : wanted) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  const auto& table = ListBox1.items();
-  const auto match = std::find_if(table.begin(), table.end(),
-                                  [&wanted](const std::string& product) { return product.starts_with(wanted); });
-  if (match != table.end()) ListBox1.setItemIndex(static_cast<int>(match - table.begin()));
-}
+// The table is upper case; only a to z are raised, so an accented letter typed in lower case
+// matches nothing.
+void TFprod::Edit1Change() { searchList(ListBox1, Edit1.text()); }
 
 void TFprod::Button1Click() {
   // After an add made through the search box nothing is highlighted: nothing is added.

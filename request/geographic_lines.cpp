@@ -51,10 +51,13 @@ std::string allMunicipalitiesItem(std::string_view stateLine) {
   return limitLine(allMunicipalitiesText() + std::string(stateLine));
 }
 
+std::string municipalityCodeLimit(std::string_view stateLine) {
+  return std::to_string(stateCodeNumber(stateCode(stateLine)) + kStateCodeSpan);
+}
+
 std::string allMunicipalitiesCondition(std::string_view stateLine) {
-  const std::string code = stateCode(stateLine);
-  const std::string limit = std::to_string(stateCodeNumber(code) + kStateCodeSpan);
-  return "COD_ITEM>" + code + " AND " + "COD_ITEM" + " < " + limit + std::string(kUfGuard);
+  return "COD_ITEM>" + stateCode(stateLine) + " AND " + "COD_ITEM" + " < " + municipalityCodeLimit(stateLine) +
+         std::string(kUfGuard);
 }
 
 std::string municipalityItem(std::string_view name, std::string_view uf) {

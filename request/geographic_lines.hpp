@@ -8,6 +8,9 @@
 
 namespace qav94::request {
 
+// The geographic lists hold at most this many pairs.
+inline constexpr int kMaxGeographicItems = 30;
+
 // A state line: the name from column 1, the six-digit state code in columns 38-43.
 std::string stateCode(std::string_view stateLine);
 
@@ -22,6 +25,8 @@ std::string stateTotalCondition(std::string_view stateLine);
 // municipality codes: COD_ITEM>120000 AND COD_ITEM < 130000 AND UF <> " " for Acre.
 std::string allMunicipalitiesItem(std::string_view stateLine);
 std::string allMunicipalitiesCondition(std::string_view stateLine);
+// The code above a state's municipality codes (130000 for Acre), as decimal text.
+std::string municipalityCodeLimit(std::string_view stateLine);
 
 // "MUNICÍPIO " + NOME_ITEM + "-" + UF (the name from column 11), and "COD_ITEM=" + the record's
 // COD_ITEM (the code in columns 10-15).

@@ -101,7 +101,13 @@ bool Tfundo2::productChosen() {
 
 void Tfundo2::SpeedButton1Click() { application().terminate(0); }
 
-void Tfundo2::SpeedButton6Click() { program_.FNIVEL.ShowModal(); }
+void Tfundo2::SpeedButton6Click() {
+  program_.FNIVEL.ShowModal();
+  // The state and municipality lists write into the dialog's lists and go with it; left open,
+  // the next opening's modal loop would find them open and block them.
+  program_.FUFLIST.Close();
+  program_.fmunlist.Close();
+}
 
 void Tfundo2::SpeedButton7Click() {
   if (!geographicItemChosen()) return;
