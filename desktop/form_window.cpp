@@ -5,6 +5,7 @@
 #include "desktop/font_mapping.hpp"
 #include "desktop/qt_color.hpp"
 #include "desktop/qt_text.hpp"
+#include "desktop/screen_fit.hpp"
 #include "desktop/view_factory.hpp"
 #include "desktop/window_frame.hpp"
 #include "kit/application.hpp"
@@ -138,6 +139,7 @@ void FormWindow::applyGeometry() {
     setFixedSize(client);
   }
   move(host_.screenOrigin() + QPoint(form_.left(), form_.top()));
+  fitOnItsScreen(*this);
 }
 
 void FormWindow::applyLook() {

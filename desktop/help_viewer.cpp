@@ -1,6 +1,7 @@
 #include "desktop/help_viewer.hpp"
 
 #include "desktop/qt_text.hpp"
+#include "desktop/screen_fit.hpp"
 
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -44,7 +45,9 @@ void HelpViewer::open(kit::HelpFile file, const std::string& context) {
   topics_->clear();
   for (const kit::HelpTopic& topic : file_.topics()) topics_->addItem(toQString(topic.title));
   showTopic(context);
+  const bool opening = !isVisible();
   show();
+  if (opening) fitOnItsScreen(*this);
   raise();
   activateWindow();
 }

@@ -58,7 +58,7 @@ class StatementRead : public ReadRequest {
 
   bool mayDrop() const override { return statement_.where != nullptr; }
 
-  bool keep(const DbfFile& table, std::size_t record) override { return condition_->matches(record, table.record(record)); }
+  bool keep(const DbfFile&, std::size_t record, std::string_view bytes) override { return condition_->matches(record, bytes); }
 
   std::vector<std::size_t> takeColumns() { return std::move(columns_); }
   const std::vector<SortColumn>& order() const { return order_; }

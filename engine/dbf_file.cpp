@@ -55,8 +55,9 @@ std::string codePointText(char32_t c) {
 // One step of reading: large enough that the system calls cost little, small enough to stay in
 // cache.
 constexpr std::size_t kReadStep = std::size_t{128} << 10;
-// Records a table that keeps only some of them has room for at first; the room doubles as needed.
-constexpr std::size_t kFirstRoom = 256;
+// Memory a table that keeps only some of its records takes at first, or all it needs when less;
+// the room doubles as needed. Below this, growing would cost more than it saves.
+constexpr std::size_t kFirstRoomBytes = std::size_t{1} << 20;
 
 // Fewer bytes than the file's size promised: it shrank while being read.
 void readExactly(TableSource& source, char* into, std::size_t count) {
@@ -280,7 +281,8 @@ DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
 // records the request keeps take memory.
 void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held, ReadRequest* request) {
   const bool mayDrop = request && request->mayDrop();
-  std::size_t room = mayDrop ? std::min(layout.recordCount, kFirstRoom) : layout.recordCount;
+  const std::size_t firstRoom = std::max<std::size_t>(kFirstRoomBytes / recordLength_, 1);
+  std::size_t room = mayDrop ? std::min(layout.recordCount, firstRoom) : layout.recordCount;
   records_ = RecordBytes(room * recordLength_);
   fileRecord_.reserve(room);
   RecordBytes buffer(kReadStep + layout.recordLength);
@@ -302,7 +304,7 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
                                            text::ansi(" com marca de exclusão inválida ") + hexByte(static_cast<unsigned char>(*record)));
       const std::size_t index = fileRecord_.size();
       if (index == room) {
-        const std::size_t larger = std::min(layout.recordCount, std::max(room * 2, kFirstRoom));
+        const std::size_t larger = std::min(layout.recordCount, room * 2);
         records_.resize(room * recordLength_, larger * recordLength_);
         room = larger;
       }
@@ -313,7 +315,8 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
       }
       fileRecord_.push_back(static_cast<std::uint32_t>(number));
       if (codePage_ == CodePage::Utf8) convertUtf8Fields(records_.data() + index * recordLength_, number);
-      if (mayDrop && !request->keep(*this, index)) fileRecord_.pop_back();
+      if (mayDrop && !request->keep(*this, index, std::string_view(records_.data() + index * recordLength_, recordLength_)))
+        fileRecord_.pop_back();
     }
     carried = filled - at;
     std::memmove(buffer.data(), buffer.data() + at, carried);

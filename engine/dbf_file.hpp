@@ -52,9 +52,9 @@ class ReadRequest {
   // Whether keep() may drop records: then memory grows with the records kept, else it is taken
   // for every record at once.
   virtual bool mayDrop() const { return false; }
-  // Called for each live record as soon as it is held, as table.record(index): false drops it,
-  // so its memory is taken by the next one.
-  virtual bool keep(const DbfFile&, std::size_t) { return true; }
+  // Called for each live record as soon as it is held, as table.record(index) with those bytes:
+  // false drops it, so its memory is taken by the next one.
+  virtual bool keep(const DbfFile&, std::size_t, std::string_view) { return true; }
 };
 
 class DbfFile {

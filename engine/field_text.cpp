@@ -230,17 +230,17 @@ bool appendLogical(std::string_view bytes, const ByteMap&, std::string& out) {
 bool appendNothing(std::string_view, const ByteMap&, std::string&) { return true; }
 
 constexpr FieldKind kFieldKinds[] = {
-    {'C', ValueKind::Text, true, 0, false, appendCharacter},
-    {'N', ValueKind::Number, false, 0, false, appendNumber},
-    {'F', ValueKind::Number, false, 0, false, appendNumber},
-    {'D', ValueKind::Text, true, 0, false, appendDate},
-    {'L', ValueKind::Text, false, 0, false, appendLogical},
-    {'M', ValueKind::Text, false, 0, false, appendNothing},
-    {'I', ValueKind::Number, false, 4, false, appendInteger32},
-    {'B', ValueKind::Number, false, 8, false, appendDouble},
-    {'Y', ValueKind::Number, false, 8, false, appendCurrency},
-    {'T', ValueKind::Text, false, 8, false, appendDateTime},
-    {'0', ValueKind::Text, false, 0, true, appendNothing},
+    {'C', ValueKind::Text, true, false, 0, false, appendCharacter},
+    {'N', ValueKind::Number, false, true, 0, false, appendNumber},
+    {'F', ValueKind::Number, false, true, 0, false, appendNumber},
+    {'D', ValueKind::Text, true, false, 0, false, appendDate},
+    {'L', ValueKind::Text, false, false, 0, false, appendLogical},
+    {'M', ValueKind::Text, false, false, 0, false, appendNothing},
+    {'I', ValueKind::Number, false, false, 4, false, appendInteger32},
+    {'B', ValueKind::Number, false, false, 8, false, appendDouble},
+    {'Y', ValueKind::Number, false, false, 8, false, appendCurrency},
+    {'T', ValueKind::Text, false, false, 8, false, appendDateTime},
+    {'0', ValueKind::Text, false, false, 0, true, appendNothing},
 };
 
 }  // namespace
@@ -252,7 +252,7 @@ const FieldKind* fieldKindOf(char letter) {
 }
 
 DecimalParse readNumber(const FieldKind& kind, std::string_view bytes, std::string& scratch, DecimalNumber& out) {
-  if (kind.appendText == appendNumber) return readStoredNumber(bytes, scratch, out);
+  if (kind.storedAsDigits) return readStoredNumber(bytes, scratch, out);
   scratch.clear();
   if (!kind.appendText(bytes, toAnsiMap(CodePage::WindowsAnsi), scratch)) return DecimalParse::Invalid;
   return parseDecimal(scratch, out);

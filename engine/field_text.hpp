@@ -20,6 +20,8 @@ struct FieldKind {
   // The stored bytes, through the table's code page and with trailing blanks aside, are the text
   // shown (C, D): conditions and ordering read them in place.
   bool showsStoredBytes;
+  // A number stored as its digits (N, F): read in place.
+  bool storedAsDigits;
   // The one length a field of the kind has (the binary kinds); 0 for any.
   std::uint8_t fixedLength;
   // The null flags of a FoxPro table: a field that no reader sees.

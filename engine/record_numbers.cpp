@@ -21,7 +21,11 @@ void RecordNumbers::decode(Slot& slot) {
     slot.blank = true;
     return;
   }
-  switch (readNumber(*field.kind, bytes_.substr(slot.offset, slot.length), slot.digits, slot.value.exact)) {
+  const std::string_view bytes = bytes_.substr(slot.offset, slot.length);
+  // Plain digits, the common case, are read at once; anything else as its kind reads it.
+  DecimalParse parsed = field.kind->storedAsDigits ? parseDecimal(bytes, slot.value.exact) : DecimalParse::Invalid;
+  if (parsed == DecimalParse::Invalid) parsed = readNumber(*field.kind, bytes, slot.digits, slot.value.exact);
+  switch (parsed) {
     case DecimalParse::Number: {
       const std::optional<std::int64_t> scaled = scaledValue(slot.value.exact, slot.scale);
       slot.value.fits = scaled.has_value();

@@ -112,6 +112,13 @@ TEST_F(GeographyTest, TheMunicipalityListTakesInputAgainAtTheNextOpening) {
     QTimer::singleShot(0, [&] {
       settle();
       clickButton(level.Button3);
+      saveScreenshot(windowOf(level), QStringLiteral("geography-level-panel"));
+      clickButton(level.Button8);
+      settle();
+      saveScreenshot(windowOf(program.FUFLIST), QStringLiteral("geography-state-list-municipalities"));
+      clickButton(program.FUFLIST.BitBtn2);
+      settle();
+      clickButton(level.Button3);
       clickButton(level.Button5);
       settle();
       clickButton(municipalities.BitBtn2);  // CANCELA: the window stays, behind the dialog

@@ -86,5 +86,19 @@ TEST_F(HelpViewerTest, AnotherJumpReusesTheViewer) {
   EXPECT_EQ(viewer->shownContext(), "NIVEL");
 }
 
+// Wherever it was left, the viewer opens wholly on its screen.
+TEST_F(HelpViewerTest, TheViewerOpensOnItsScreen) {
+  app.helpJump("ajuda");
+  HelpViewer* viewer = platform.helpViewer();
+  const QRect area = viewer->screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(viewer->frameGeometry()));
+  viewer->hide();
+  viewer->move(area.right() - 100, area.bottom() - 50);
+  viewer->resize(area.width() + 200, area.height() + 100);
+  app.helpJump("NIVEL");
+  EXPECT_TRUE(area.contains(viewer->frameGeometry())) << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
+  saveScreenshot(*viewer, QStringLiteral("help-viewer-fitted"));
+}
+
 }  // namespace
 }  // namespace qav94::desktop::test

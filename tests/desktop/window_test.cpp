@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "desktop/drag_source.hpp"
+#include "desktop/screen_fit.hpp"
 #include "desktop/window_frame.hpp"
 #include "desktop_fixture.hpp"
 #include "kit/button.hpp"
@@ -38,6 +39,21 @@ TEST(WindowFrame, BorderStylesAndIconsBecomeWindowFlags) {
   }
 }
 
+TEST(ScreenFit, AWindowIsMovedInFromTheEdgesItCrossesAndShrunkWhenLarger) {
+  const QRect screen(0, 0, 1024, 768);
+  const struct {
+    QRect frame, fitted;
+  } cases[] = {
+      {{100, 100, 668, 492}, {100, 100, 668, 492}},  // inside: stays
+      {{400, 400, 668, 492}, {356, 276, 668, 492}},  // off the bottom and the right edge
+      {{-50, -20, 300, 200}, {0, 0, 300, 200}},      // off the top left
+      {{10, 10, 1200, 900}, {0, 0, 1024, 768}},      // larger than the screen
+      {{500, 0, 1100, 300}, {0, 0, 1024, 300}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fittedInto(c.frame, screen), c.fitted) << c.frame.x() << "," << c.frame.y();
+  EXPECT_EQ(fittedInto({1700, 500, 300, 200}, QRect(1024, 0, 800, 600)), QRect(1524, 400, 300, 200));  // a second screen
+}
+
 class WindowTest : public DesktopTest {
  protected:
   FormWindow& windowOf(kit::Form& form) { return platform.windowOf(form); }
@@ -65,6 +81,15 @@ TEST_F(WindowTest, AWindowSitsWhereTheFormSaysWithTheFormsClientSize) {
   first.setClientSize(200, 100);
   EXPECT_EQ(window.x(), 100);
   EXPECT_EQ(window.size(), QSize(200, 100));
+}
+
+TEST_F(WindowTest, AFormPlacedOffTheScreenIsMovedOntoIt) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  first.Show();
+  first.setLeft(area.width() - 50);
+  first.setTop(area.height() - 20);
+  settle();
+  EXPECT_TRUE(area.contains(windowOf(first).frameGeometry())) << windowOf(first).frameGeometry().x();
 }
 
 TEST_F(WindowTest, AMaximisedBorderlessFormCoversTheScreen) {

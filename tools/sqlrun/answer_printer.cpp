@@ -51,27 +51,34 @@ class ChunkedWriter {
  private:
   static bool needsEscape(char c) { return c == '\t' || c == '\r' || c == '\n' || c == '\\'; }
 
-  // The text from `at` on, in UTF-8 and with TAB, CR, LF and backslash escaped when asked. Most
-  // texts are plain ASCII: one look at each byte finds that nothing needs changing.
-  void finishText(std::size_t at, bool escape) {
-    if (std::none_of(buffer_.begin() + static_cast<std::ptrdiff_t>(at), buffer_.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80 || needsEscape(c); }))
-      return;
-    std::string ansi = buffer_.substr(at);
-    if (escape) {
-      std::string escaped;
-      for (const char c : ansi) {
-        if (!needsEscape(c)) {
-          escaped += c;
-          continue;
-        }
-        escaped += '\\';
-        escaped += c == '\t' ? 't' : c == '\r' ? 'r' : c == '\n' ? 'n' : '\\';
+  static std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+      if (needsEscape(c)) {
+        out += '\\';
+        out += c == '\t' ? 't' : c == '\r' ? 'r' : c == '\n' ? 'n' : '\\';
+      } else {
+        out += c;
       }
-      ansi = std::move(escaped);
     }
+    return out;
+  }
+
+  // The text from `at` on, in UTF-8 and with TAB, CR, LF and backslash escaped when asked. Most
+  // texts are plain ASCII and need nothing; most others only their accents converted.
+  void finishText(std::size_t at, bool escape) {
+    const std::string_view text = std::string_view(buffer_).substr(at);
+    bool high = false;
+    bool special = false;
+    for (const char c : text) {
+      high |= static_cast<unsigned char>(c) >= 0x80;
+      special |= needsEscape(c);
+    }
+    special &= escape;
+    if (!high && !special) return;
+    std::string utf8 = text::toUtf8(special ? escaped(text) : text);
     buffer_.resize(at);
-    buffer_ += text::toUtf8(ansi);
+    buffer_ += utf8;
   }
 
   std::FILE* out_;

@@ -1,0 +1,17 @@
+#pragma once
+// Every window lies wholly on the screen it opens on: moved in from the edges it crosses and, when
+// larger than the screen's free area, made smaller.
+
+#include <QRect>
+
+class QWidget;
+
+namespace qav94::desktop {
+
+// The frame rectangle moved (and if need be shrunk) into the area.
+QRect fittedInto(const QRect& frame, const QRect& area);
+
+// Moves and sizes a top-level window so that its frame lies on the free area of its screen.
+void fitOnItsScreen(QWidget& window);
+
+}  // namespace qav94::desktop
