@@ -76,7 +76,9 @@ void DesktopPlatform::showBox(kit::MessageKind kind, const QString& caption, con
 }
 
 void DesktopPlatform::showForm(kit::Form& form) {
-  windowOf(form).showAndActivate();
+  FormWindow& window = windowOf(form);
+  blocker_.unblockAll(window);
+  window.showAndActivate();
   windowsChanged();
 }
 
@@ -90,13 +92,16 @@ void DesktopPlatform::hideForm(kit::Form& form) {
 
 void DesktopPlatform::raiseForm(kit::Form& form) {
   FormWindow& window = windowOf(form);
+  blocker_.unblockAll(window);
   window.raise();
   window.activateWindow();
   windowsChanged();
 }
 
 // The windows open when the loop starts take no input until it ends; windows opened from the
-// modal form meanwhile (a list it shows beside itself) stay usable, as on the old desktop.
+// modal form meanwhile (a list it shows beside itself) stay usable, as on the old desktop, and
+// so does one of them the modal form shows or raises again (the chart window of an earlier
+// result, charted anew).
 void DesktopPlatform::runModal(kit::Form& form) {
   // Its activation may have closed it already: then there is nothing to wait for.
   if (!form.visible()) return;

@@ -50,6 +50,8 @@ void InputBlocker::unblock(QWidget& window) {
   if (found != blocked_.end()) blocked_.erase(found);
 }
 
+void InputBlocker::unblockAll(QWidget& window) { std::erase(blocked_, &window); }
+
 bool InputBlocker::blocked(const QWidget& window) const {
   return std::find(blocked_.begin(), blocked_.end(), &window) != blocked_.end();
 }

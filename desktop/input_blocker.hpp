@@ -20,6 +20,8 @@ class InputBlocker : public QObject {
 
   void block(QWidget& window);
   void unblock(QWidget& window);
+  // Drops every block of the window, whichever loops made them.
+  void unblockAll(QWidget& window);
   bool blocked(const QWidget& window) const;
 
  protected:

@@ -4,6 +4,7 @@
 #include "desktop/view_kinds.hpp"
 #include "kit/bevel.hpp"
 #include "kit/bit_btn.hpp"
+#include "kit/chart_control.hpp"
 #include "kit/edit.hpp"
 #include "kit/gauge.hpp"
 #include "kit/image.hpp"
@@ -46,6 +47,8 @@ std::unique_ptr<ControlView> makeView(kit::Control& control, QWidget& parent, Vi
       return makeRadioGroupView(static_cast<kit::RadioGroup&>(control), parent, host);
     case kit::ControlKind::StringGrid:
       return makeGridView(static_cast<kit::StringGrid&>(control), parent, host);
+    case kit::ControlKind::Chart:
+      return makeChartView(static_cast<kit::TChartControl&>(control), parent, host);
   }
   return nullptr;
 }

@@ -21,6 +21,7 @@ class Panel;
 class RadioGroup;
 class SpeedButton;
 class StringGrid;
+class TChartControl;
 }  // namespace qav94::kit
 
 namespace qav94::desktop {
@@ -43,5 +44,6 @@ std::unique_ptr<ControlView> makeImageView(kit::Image& image, QWidget& parent, V
 std::unique_ptr<ControlView> makeBevelView(kit::Bevel& bevel, QWidget& parent, ViewHost& host);
 std::unique_ptr<ControlView> makeRadioGroupView(kit::RadioGroup& group, QWidget& parent, ViewHost& host);
 std::unique_ptr<ControlView> makeGridView(kit::StringGrid& grid, QWidget& parent, ViewHost& host);
+std::unique_ptr<ControlView> makeChartView(kit::TChartControl& chart, QWidget& parent, ViewHost& host);
 
 }  // namespace qav94::desktop

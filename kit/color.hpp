@@ -9,7 +9,7 @@ namespace qav94::kit {
 struct Color {
   std::uint8_t r = 0, g = 0, b = 0;
 
-  static const Color black, white, teal, navy, silver, gray, buttonFace, scrollBar, window;
+  static const Color black, white, teal, navy, silver, gray, aqua, buttonFace, scrollBar, window;
 
   friend bool operator==(const Color&, const Color&) = default;
 };
@@ -20,6 +20,7 @@ inline constexpr Color Color::teal{0, 128, 128};
 inline constexpr Color Color::navy{0, 0, 128};
 inline constexpr Color Color::silver{192, 192, 192};
 inline constexpr Color Color::gray{128, 128, 128};
+inline constexpr Color Color::aqua{0, 255, 255};
 inline constexpr Color Color::buttonFace{192, 192, 192};
 inline constexpr Color Color::scrollBar{192, 192, 192};
 inline constexpr Color Color::window{255, 255, 255};

@@ -18,7 +18,7 @@ class Application;
 
 enum class ControlKind {
   ListBox, Edit, MaskEdit, Label, Button, BitBtn, SpeedButton, Gauge,
-  Panel, Memo, Image, Bevel, RadioGroup, StringGrid
+  Panel, Memo, Image, Bevel, RadioGroup, StringGrid, Chart
 };
 
 enum class Change {

@@ -12,6 +12,7 @@ namespace qav94::kit {
 
 class Form;
 class Control;
+struct ChartOperation;
 
 enum class MessageKind { Plain, Information, Warning, Error };
 
@@ -47,6 +48,8 @@ class Platform {
   virtual void runModal(Form& form) = 0;
   // Paint now, inside a running handler (gauges).
   virtual void repaintNow(Control& control) = 0;
+  // A chart control accepted an operation (the desktop draws the chart from the control's state).
+  virtual void chartOperation(const Control& chart, const ChartOperation& operation) = 0;
   // A Windows-1252 path text, or none when cancelled.
   virtual std::optional<std::string> askSaveFileName(const SaveFileRequest& request) = 0;
   virtual void showHelp(const std::string& helpFile, const std::string& context) = 0;

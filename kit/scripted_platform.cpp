@@ -21,6 +21,7 @@ void ScriptedPlatform::clearRecords() {
   events_.clear();
   repaints_.clear();
   saveRequests_.clear();
+  chartOperations_.clear();
 }
 
 void ScriptedPlatform::onModal(const std::string& formName, ModalScript script) {
@@ -59,6 +60,10 @@ void ScriptedPlatform::repaintNow(Control& control) {
   if (control.kind() == ControlKind::Gauge) {
     repaints_.push_back({control.name(), static_cast<const Gauge&>(control).progress()});
   }
+}
+
+void ScriptedPlatform::chartOperation(const Control&, const ChartOperation& operation) {
+  chartOperations_.push_back(operation);
 }
 
 std::optional<std::string> ScriptedPlatform::askSaveFileName(const SaveFileRequest& request) {

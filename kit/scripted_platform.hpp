@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/chart_control.hpp"
 #include "kit/platform.hpp"
 #include "kit/scripted_printer.hpp"
 
@@ -40,6 +41,8 @@ class ScriptedPlatform : public Platform {
   // Every repaintNow of a gauge, with its progress at that moment.
   const std::vector<Repaint>& repaints() const { return repaints_; }
   const std::vector<SaveFileRequest>& saveRequests() const { return saveRequests_; }
+  // Every operation a chart control accepted, in order.
+  const std::vector<ChartOperation>& chartOperations() const { return chartOperations_; }
   void clearRecords();
 
   // Queues a script for the next modal showing of the form named formName. The script runs
@@ -55,6 +58,7 @@ class ScriptedPlatform : public Platform {
   void raiseForm(Form& form) override;
   void runModal(Form& form) override;
   void repaintNow(Control& control) override;
+  void chartOperation(const Control& chart, const ChartOperation& operation) override;
   std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override;
   void showHelp(const std::string& helpFile, const std::string& context) override;
   SystemFigures systemFigures() override { return figures_; }
@@ -74,6 +78,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> events_;
   std::vector<Repaint> repaints_;
   std::vector<SaveFileRequest> saveRequests_;
+  std::vector<ChartOperation> chartOperations_;
   std::map<std::string, std::deque<ModalScript>> modalScripts_;
   std::deque<std::optional<std::string>> saveAnswers_;
   std::optional<int> quitCode_;

@@ -36,6 +36,7 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   // Narrower than the dialogs' buttons, so a five-digit count beside the heading stays clear.
   setUpBitBtn(BitBtn5, 379, 2, kit::BitBtnKind::Custom, ansi("GRÁFICO"));
   BitBtn5.setGlyph("chart");
+  BitBtn5.onClick = [this] { BitBtn5Click(); };
   setUpBitBtn(BitBtn1, 463, 2, kit::BitBtnKind::Ok, "OK");
   BitBtn1.onClick = [this] { BitBtn1Click(); };
   setUpBitBtn(BitBtn2, 547, 2, kit::BitBtnKind::Help, "AJUDA");

@@ -52,6 +52,7 @@ class TFRESULTADO : public kit::Form {
   void BitBtn2Click();  // AJUDA
   void BitBtn4Click();  // GRAVAR
   void BitBtn3Click();  // IMPRIMIR
+  void BitBtn5Click();  // GRÁFICO
   // Begins the content of a page the printer has just begun: title, page number.
   void Cabecalho();
 

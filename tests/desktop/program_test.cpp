@@ -37,6 +37,8 @@ const char* widgetClassOf(kit::ControlKind kind) {
       return "QGroupBox";
     case kit::ControlKind::StringGrid:
       return "QTableView";
+    case kit::ControlKind::Chart:
+      return "QChartView";
     case kit::ControlKind::Panel:
       return "QFrame";
     case kit::ControlKind::Gauge:

@@ -2,41 +2,12 @@
 
 #include <QHeaderView>
 #include <QTableView>
-#include <QTemporaryDir>
-
-#include <filesystem>
 
 #include "desktop/grid_model.hpp"
-#include "program_fixture.hpp"
-#include "request/geographic_lines.hpp"
-#include "tools/sample/acre_municipalities.hpp"
-#include "tools/sample/sample_tables.hpp"
+#include "query_fixture.hpp"
 
 namespace qav94::desktop::test {
 namespace {
-
-// The program runs in a folder holding the Acre sample tables, as a user starts it.
-class QueryTest : public ProgramTest {
- protected:
-  QueryTest() {
-    tools::writeAcreTables(folder.path().toStdString(), tools::acreMunicipalitiesTsv());
-    std::filesystem::current_path(folder.path().toStdString());
-  }
-  ~QueryTest() override { std::filesystem::current_path(startedIn_); }
-
-  // All of Acre's municipalities and the first products of the table.
-  void chooseRequest(int products) {
-    const std::string acre = "ACRE                                 120000 012";
-    program.FNIVEL.ListBox2.add(request::allMunicipalitiesItem(acre));
-    program.FNIVEL.ListBox1.add(request::allMunicipalitiesCondition(acre));
-    program.NivelMunicipal = 1;
-    const auto& all = program.Fprod.ListBox1.items();
-    program.Fprod.ListBox2.setItems({all.begin(), all.begin() + products});
-  }
-
-  QTemporaryDir folder;
-  std::filesystem::path startedIn_ = std::filesystem::current_path();
-};
 
 TEST_F(QueryTest, TheResultWindowShowsTheAnswerUnderItsFixedHeadingRowsAndColumns) {
   runProgram([this] {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Fprod", "Produtos", 643, 416, false, true,
                  {"Label4", "Label1", "Edit1", "ListBox1", "Button1", "Label2", "ListBox2", "Button3", "Button4",
                   "Label3", "Label5", "BitBtn1", "BitBtn2", "BitBtn3", "ListBox3", "Image1"}},
-        FormCase{"fgrafico", "GRÁFICO", 643, 416, false, true, {"BitBtn3", "BitBtn1"}},
+        FormCase{"fgrafico", "GRÁFICO", 643, 416, false, true, {"ChartControl1", "BitBtn3", "BitBtn1"}},
         FormCase{"FORDEM", "ORDEM", 643, 416, false, true,
                  {"Label4", "Label1", "ListBox1", "Button1", "Label2", "ListBox2", "Button3", "Button4",
                   "RadioGroup1", "Label5", "Label6", "Label7", "Label8", "Label3", "Label9", "BitBtn1", "BitBtn2",
