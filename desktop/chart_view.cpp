@@ -29,6 +29,8 @@ class ChartView : public ControlView {
     auto* copy = new QAction(QStringLiteral("Copiar"), &widget_);
     connect(copy, &QAction::triggered, this, [this] { copyWidgetImage(widget_); });
     widget_.addActions({save, copy});
+    // Drawn at once, so the window never shows an undrawn chart (its titles before any charting).
+    drawChart(*widget_.chart(), chart.content(), chart.settings());
   }
 
   void detach() override { attached_ = false; }

@@ -37,9 +37,7 @@ std::string productVariableLine(std::string_view measureLine, std::string_view p
   return limitLine(std::move(line));
 }
 
-std::string orderingLineProductCode(std::string_view orderingLine) {
-  return std::string(columns(orderingLine, 54, 3));
-}
+std::string orderingLineProductCode(std::string_view orderingLine) { return std::string(columns(orderingLine, 54, 3)); }
 
 std::vector<std::string> productVariableLines(const std::vector<std::string>& variables,
                                               const std::vector<std::string>& products) {
@@ -57,8 +55,7 @@ const std::vector<std::string>& variablesInEffect(const std::vector<std::string>
   return chosen.empty() ? available : chosen;
 }
 
-ColumnLists buildColumnLists(const std::vector<std::string>& variables,
-                             const std::vector<std::string>& products) {
+ColumnLists buildColumnLists(const std::vector<std::string>& variables, const std::vector<std::string>& products) {
   ColumnLists lists;
   for (const std::string& variable : variables) {
     if (isMeasureVariable(variable)) continue;

@@ -51,7 +51,6 @@ struct ColumnLists {
   std::vector<std::string> names;
   std::vector<std::string> headings;
 };
-ColumnLists buildColumnLists(const std::vector<std::string>& variables,
-                             const std::vector<std::string>& products);
+ColumnLists buildColumnLists(const std::vector<std::string>& variables, const std::vector<std::string>& products);
 
 }  // namespace qav94::request

@@ -144,6 +144,7 @@ TEST_F(ChartTest, TheChartWindowIsUsableBesideTheResultAndOutlivesIt) {
         const auto series = chartView().chart()->series();
         return !series.isEmpty() && static_cast<QBarSeries*>(series.constFirst())->count() == 4;
       }));
+      saveScreenshot(windowOf(program.fgrafico), QStringLiteral("chart-second"));
       clickButton(program.fgrafico.BitBtn3);
       EXPECT_FALSE(windowOf(program.fgrafico).isVisible());
       EXPECT_TRUE(windowOf(program.FRESULTADO).isVisible());

@@ -93,7 +93,7 @@ TEST_F(DialogsTest, VariablesChosenWithTheKeyboardAndConfirmedWithEnter) {
       EXPECT_EQ(d.ListBox3.itemIndex(), 5);
       press(Qt::Key_Tab);
       ASSERT_EQ(focusedControl(d), &d.Button1);
-      press(Qt::Key_Return);  // Enter on the focused ">"
+      press(Qt::Key_Return);          // Enter on the focused ">"
       clickRow(d.ListBox3, 3, true);  // the description of AREA_PLANTADA
       EXPECT_EQ(d.ListBox2.count(), 2);
       saveScreenshot(window, QStringLiteral("variables-chosen"));
@@ -180,13 +180,17 @@ TEST_F(DialogsTest, TabVisitsTheListsTheirButtonsAndThenOkCancelaAjuda) {
     chooseAcreTotal();
     program.Fprod.ListBox2.add(productLine("504"));
     const std::vector<Case> cases = {
-        {program.FVARIA, program.fundo2.SpeedButton7,
+        {program.FVARIA,
+         program.fundo2.SpeedButton7,
          {"ListBox1", "Button1", "Button2", "ListBox2", "Button3", "Button4", "ListBox3", "BitBtn1", "BitBtn2",
           "BitBtn3"}},
-        {program.FORDEM, program.fundo2.SpeedButton9,
+        {program.FORDEM,
+         program.fundo2.SpeedButton9,
          {"ListBox1", "Button1", "ListBox2", "Button3", "Button4", "RadioGroup1", "BitBtn1", "BitBtn2", "BitBtn3"}},
-        {program.Fprod, program.fundo2.SpeedButton11,
-         {"Edit1", "ListBox1", "Button1", "ListBox2", "Button3", "Button4", "BitBtn1", "BitBtn2", "BitBtn3"}},  // last: its "CANCELA" empties the products
+        {program.Fprod,
+         program.fundo2.SpeedButton11,
+         {"Edit1", "ListBox1", "Button1", "ListBox2", "Button3", "Button4", "BitBtn1", "BitBtn2",
+          "BitBtn3"}},  // last: its "CANCELA" empties the products
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.dialog.name());

@@ -1,6 +1,6 @@
 #pragma once
 // A program at its toolbar with the Acre total chosen, and the user's ways through the
-// variables, products and ordering dialogs: each opens from its toolbar button and a script
+// variables, products, criteria and ordering dialogs: each opens from its toolbar button and a script
 // runs while it is shown (a script that leaves it open ends by the close box).
 
 #include <functional>
@@ -8,16 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "query_fixture.hpp"
+#include "geography_fixture.hpp"
 
 namespace qav94::program::test {
 
-class DialogTest : public QueryTest {
+class DialogTest : public GeographyTest {
  protected:
   using Script = std::function<void()>;
 
+  // The Acre total put in the geographic lists by hand: these tests are about the other dialogs.
   void SetUp() override {
-    QueryTest::SetUp();
+    GeographyTest::SetUp();
     chooseAcreTotal();
   }
 
@@ -46,9 +47,7 @@ class DialogTest : public QueryTest {
     for (char key : line(utf8)) program.Fprod.Edit1.userType(key);
   }
 
-  int tableIndex(std::string_view code) const {
-    return program.Fprod.ListBox1.indexOf(productLine(program, code));
-  }
+  int tableIndex(std::string_view code) const { return program.Fprod.ListBox1.indexOf(productLine(program, code)); }
 
   // Inside the products dialog: each product highlighted in the table and added with ">".
   void addProducts(std::initializer_list<std::string_view> codes) {

@@ -19,8 +19,8 @@ class DialogsTogetherTest : public DialogTest {
 TEST_F(DialogsTogetherTest, RemovingAProductDropsItsOrderingLinesAndKeepsItsCriteria) {
   selectProducts({"504", "621"});
   openOrdering([&] {
-    addOrdering({measureLine(kQuantity, "621"), variableLine(kName), measureLine(kPlanted, "504"),
-                 measureLine(kPrice, "621")});
+    addOrdering(
+        {measureLine(kQuantity, "621"), variableLine(kName), measureLine(kPlanted, "504"), measureLine(kPrice, "621")});
   });
   adoptCriterion(kQuantity, "621", ">", "1000");
   const std::vector<std::string> criteria = program.FCRITERIO.ListBox1.items();

@@ -109,7 +109,13 @@ TEST_F(MunicipalityListTest, LoadingShowsTheGaugeAndHourglassWhileItRuns) {
     EXPECT_TRUE(level.Panel1.visible());
   });
   EXPECT_GT(progressSeen, 0);
-  EXPECT_FALSE(platform.repaints().empty());
+  // Every 50 rows filled the gauge moves on by 50 modulo the record count, also at a total read
+  // while the count stands at a multiple of 50 (ACRE, read first, at 0).
+  std::vector<int> progress;
+  for (const kit::ScriptedPlatform::Repaint& paint : platform.repaints()) {
+    if (paint.control == "Gauge1") progress.push_back(paint.progress);
+  }
+  EXPECT_EQ(progress, (std::vector<int>{50, 100, 150 % 121}));
 }
 
 TEST_F(MunicipalityListTest, SearchSelectsTheFirstRowItBeginsAndScrollsItToTheTop) {

@@ -20,9 +20,9 @@ struct AvailableCase {
 TEST_F(OrderingDialogTest, TheAvailableLinesAreTheIdentificationLinesThenEachProductsMeasures) {
   chooseProducts({"504", "401"});  // the choice keeps ABACATE first
   const std::vector<AvailableCase> cases = {
-      {"QT then AP", {kQuantity, kPlanted},
-       {"UF", "COD_ITEM", "NOME_ITEM", "QT401", "AP401", "QT504", "AP504"}},
-      {"no choice", {},
+      {"QT then AP", {kQuantity, kPlanted}, {"UF", "COD_ITEM", "NOME_ITEM", "QT401", "AP401", "QT504", "AP504"}},
+      {"no choice",
+       {},
        {"UF", "COD_ITEM", "NOME_ITEM", "AP401", "AC401", "QT401", "PR401", "AP504", "AC504", "QT504", "PR504"}},
   };
   for (const AvailableCase& c : cases) {
@@ -46,7 +46,8 @@ TEST_F(OrderingDialogTest, EveryOpeningRebuildsTheLinesFromWhatIsInEffectThenAnd
   openOrdering([&] { addOrdering({measureLine(kPrice, "504")}); });
   chooseProducts({"621"});
   openOrdering([] {});
-  EXPECT_EQ(orderByNames(dialog().ListBox1), (std::vector<std::string>{"UF", "COD_ITEM", "NOME_ITEM", "PR504", "PR621"}));
+  EXPECT_EQ(orderByNames(dialog().ListBox1),
+            (std::vector<std::string>{"UF", "COD_ITEM", "NOME_ITEM", "PR504", "PR621"}));
   EXPECT_EQ(orderByNames(dialog().ListBox2), (std::vector<std::string>{"PR504"}));
 }
 

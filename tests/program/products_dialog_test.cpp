@@ -24,14 +24,12 @@ struct SearchCase {
 
 TEST_F(ProductsDialogTest, TheSearchHighlightsTheFirstLineBeginningWithTheTextRaisedInATozOnly) {
   const std::vector<SearchCase> cases = {
-      {"fei", 27},   // FEIJÃO(EM GRÃO)(1)
-      {"ma", 36},    // MAÇÃ(2), the first line beginning with MA
-      {"mac", 36},   // the third letter of MAÇÃ is Ç: no match, the highlight stays
-      {"maç", 36},   // a lower-case ç is not raised
-      {"MAÇ", 36},
-      {"ç", 0},      // nothing matches: the opening's highlight stays
-      {"uva(2)", 61},
-      {"Uva(2)  ", 61},  // blanks after the mark are part of the line
+      {"fei", 27},                       // FEIJÃO(EM GRÃO)(1)
+      {"ma", 36},                        // MAÇÃ(2), the first line beginning with MA
+      {"mac", 36},                       // the third letter of MAÇÃ is Ç: no match, the highlight stays
+      {"maç", 36},                       // a lower-case ç is not raised
+      {"MAÇ", 36},    {"ç", 0},          // nothing matches: the opening's highlight stays
+      {"uva(2)", 61}, {"Uva(2)  ", 61},  // blanks after the mark are part of the line
       {"zz", 0},
   };
   for (const SearchCase& c : cases) {
@@ -95,8 +93,8 @@ TEST_F(ProductsDialogTest, RemoveWithNothingHighlightedIsRefusedAndEmptiesTheSea
 TEST_F(ProductsDialogTest, RemovingAProductDropsEveryOrderingLineOfItsCodeAndNothingElse) {
   const std::vector<std::string> kept = {variableLine(kName), measureLine(kQuantity, "504"),
                                          measureLine(kPlanted, "615")};
-  program.FORDEM.ListBox2.setItems({measureLine(kPlanted, "614"), measureLine(kQuantity, "614"), kept[0],
-                                    kept[1], measureLine(kPrice, "614"), kept[2]});
+  program.FORDEM.ListBox2.setItems({measureLine(kPlanted, "614"), measureLine(kQuantity, "614"), kept[0], kept[1],
+                                    measureLine(kPrice, "614"), kept[2]});
   openProducts([&] {
     addProducts({"614", "504", "615"});
     program.Fprod.ListBox2.userHighlight(1);  // FEIJÃO, between ARROZ and FUMO
@@ -129,7 +127,7 @@ TEST_F(ProductsDialogTest, RemoveAllEmptiesTheChoiceAndTheOrderingAndResetsTheDi
 
 TEST_F(ProductsDialogTest, OkBuildsTheCatalogueOfEveryTableColumnWhateverIsChosen) {
   openProducts([&] { program.Fprod.BitBtn2.click(); });
-  openProducts([] {});  // closed by its close box
+  openProducts([] {});                      // closed by its close box
   EXPECT_EQ(dialog().ListBox3.count(), 0);  // only "OK" builds it
 
   openProducts([&] { program.Fprod.BitBtn1.click(); });

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/dbf_file.hpp"
-#include "tests/support/table_files.hpp"
 #include "program_fixture.hpp"
 #include "request/catalogue.hpp"
 #include "request/geographic_lines.hpp"
 #include "request/lines.hpp"
+#include "tests/support/table_files.hpp"
 #include "tools/sample/acre_municipalities.hpp"
 #include "tools/sample/sample_tables.hpp"
 

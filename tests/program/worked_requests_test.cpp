@@ -1,5 +1,5 @@
-// The two worked requests built the way a user builds them, through the dialogs' handlers,
-// down to the statement's bytes, the grid against the table, and the summary in words.
+// The two worked requests built the way a user builds them, every list through its dialog's
+// handlers, down to the statement's bytes, the grid against the table, and the summary in words.
 
 #include <algorithm>
 
@@ -11,9 +11,20 @@ namespace {
 
 class WorkedRequestsTest : public DialogTest {
  protected:
+  // Every list through a dialog, the geographic ones too.
   void SetUp() override {
-    DialogTest::SetUp();
+    GeographyTest::SetUp();
     writeAcreTables();
+  }
+
+  // The Acre total, and all of Acre's municipalities when asked, through the level dialog and
+  // the state list, then "OK".
+  void chooseAcre(bool withMunicipalities) {
+    inLevelDialog([&] {
+      chooseAcreState(0);
+      if (withMunicipalities) chooseAcreState(1);
+      program.FNIVEL.BitBtn1.click();
+    });
   }
 
   // Products found by typing part of their names, each added with ">", then "OK".
@@ -42,7 +53,7 @@ class WorkedRequestsTest : public DialogTest {
 };
 
 TEST_F(WorkedRequestsTest, TheAcreTotalAndMunicipalitiesWithRiceAndMaizeQuantitiesRiceDescending) {
-  chooseAcreMunicipalities();
+  chooseAcre(true);
   selectVariables({kQuantity});
   selectProductsBySearch({"arroz", "milho"});
   openOrdering([&] {
@@ -67,9 +78,8 @@ TEST_F(WorkedRequestsTest, TheAcreTotalAndMunicipalitiesWithRiceAndMaizeQuantiti
 
   openSummary();
   const TFROTEIRO& summary = program.FROTEIRO;
-  EXPECT_EQ(summary.ListBox1.items(),
-            (std::vector<std::string>{"TOTAL DA UF " + kAcreStateLine,
-                                      line("TODOS OS MUNICÍPIOS DA UF ") + kAcreStateLine}));
+  EXPECT_EQ(summary.ListBox1.items(), (std::vector<std::string>{"TOTAL DA UF " + kAcreStateLine,
+                                                                line("TODOS OS MUNICÍPIOS DA UF ") + kAcreStateLine}));
   EXPECT_EQ(summary.ListBox2.items(), (std::vector<std::string>{variableLine(kUf), variableLine(kCode),
                                                                 variableLine(kName), variableLine(kQuantity)}));
   EXPECT_EQ(summary.ListBox4.items(),
@@ -80,6 +90,7 @@ TEST_F(WorkedRequestsTest, TheAcreTotalAndMunicipalitiesWithRiceAndMaizeQuantiti
 }
 
 TEST_F(WorkedRequestsTest, TheAcreTotalWithEveryPineappleVariableAndTwoCriteria) {
+  chooseAcre(false);
   selectProductsBySearch({"abacax"});
   adoptCriterion(kQuantity, "701", ">", "1000");
   adoptCriterion(kPlanted, "701", ">=", "10");
