@@ -47,4 +47,11 @@ const StageTexts& stageTexts(CriterionStage stage) {
 
 std::string valueDescription() { return ansi("Digite um número com até 15 digitos"); }
 
+bool isOneNumber(std::string_view valueText) {
+  const std::size_t first = valueText.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = valueText.find_last_not_of(' ');
+  return valueText.substr(first, last - first + 1).find(' ') == std::string_view::npos;
+}
+
 }  // namespace qav94::program

@@ -30,4 +30,8 @@ const StageTexts& stageTexts(CriterionStage stage);
 // The description of the Value stage, which has no item to describe.
 std::string valueDescription();
 
+// Whether a value text holds one number: its digits side by side, blanks only around them. The
+// text goes into the query as it stands, where digits split by a blank would be two numbers.
+bool isOneNumber(std::string_view valueText);
+
 }  // namespace qav94::program

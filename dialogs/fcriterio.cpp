@@ -82,7 +82,7 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
   setUpLabel(Label9, 488, 256, "AND");
   Label2.hide();
   Label9.hide();
-  setUpButton(Button11, 545, 216, 81, 30, "Confirma");
+  setUpButton(Button11, 553, 216, 73, 30, "Confirma");
   Button11.setEnabled(false);
 
   setUpLabel(Label4, 16, 282, ansi("Critérios Adotados"));
@@ -172,6 +172,10 @@ void TFCRITERIO::Button2Click() {
     case Stage::Value:
       if (MaskEdit1.digits().empty()) {
         application().messageBox("Digite um valor");
+        return;
+      }
+      if (!isOneNumber(MaskEdit1.text())) {
+        application().messageBox(ansi("Digite o valor sem espaços entre os dígitos"));
         return;
       }
       Edit2.setText(MaskEdit1.text());

@@ -39,6 +39,23 @@ class CriteriaDialogTest : public ProgramTest {
     EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
   }
 
+  // Pairs of visible controls of the dialog that cover each other, as "A/B".
+  std::vector<std::string> overlappingControls(const program::TFCRITERIO& d) {
+    std::vector<const kit::Control*> shown;
+    for (const kit::Control* control : d.controls()) {
+      if (widgetOf(*control).isVisible()) shown.push_back(control);
+    }
+    std::vector<std::string> pairs;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        if (widgetOf(*shown[i]).geometry().intersects(widgetOf(*shown[j]).geometry())) {
+          pairs.push_back(shown[i]->name() + "/" + shown[j]->name());
+        }
+      }
+    }
+    return pairs;
+  }
+
   bool hasFocus(const kit::Control& control) { return QApplication::focusWidget() == &widgetOf(control); }
 
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -100,6 +117,28 @@ TEST_F(CriteriaDialogTest, EachStageOnScreen) {
     EXPECT_TRUE(widgetOf(d.Label9).isVisible());
     EXPECT_EQ(d.ListBox4.items(), (std::vector<std::string>{"AP401 = 1000           "}));
     saveScreenshot(window, QStringLiteral("criteria-6-adopted"));
+    clickButton(d.BitBtn1);
+  });
+}
+
+TEST_F(CriteriaDialogTest, NoControlCoversAnotherInAnyStage) {
+  // An adopted criterion shows the logical operator beside the expression row.
+  program.FCRITERIO.ListBox1.add("QT-ABACATE(2) > 5");
+  program.FCRITERIO.ListBox4.add("QT401 > 5");
+  openCriteria([this](program::TFCRITERIO& d, FormWindow&) {
+    ASSERT_TRUE(widgetOf(d.Label2).isVisible());
+    EXPECT_EQ(overlappingControls(d), std::vector<std::string>{}) << "variable stage";
+    clickButton(d.Button2);
+    clickButton(d.Button3);
+    processEvents();
+    EXPECT_EQ(overlappingControls(d), std::vector<std::string>{}) << "operator stage";
+    clickButton(d.Button2);
+    clickButton(d.Button4);
+    QTest::keyClicks(&widgetOf(d.MaskEdit1), "7");
+    clickButton(d.Button2);
+    processEvents();
+    ASSERT_TRUE(widgetOf(d.Image2).isVisible());  // pointing at "Confirma"
+    EXPECT_EQ(overlappingControls(d), std::vector<std::string>{}) << "value stage";
     clickButton(d.BitBtn1);
   });
 }

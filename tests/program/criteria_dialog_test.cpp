@@ -249,6 +249,51 @@ TEST_F(CriteriaDialogTest, CopyingFromAnEmptyVariablePickerDoesNothing) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"Escolha primeiro um produto"}));
 }
 
+TEST_F(CriteriaDialogTest, TheValueIsCopiedOnlyAsOneNumber) {
+  // The value text goes into the query as it stands, so digits split by a blank would make two
+  // numbers there; a number anywhere in the field is one.
+  struct Case {
+    const char* name;
+    int position;  // where typing starts
+    std::string keys;  // ' ' steps over a position without typing
+    std::string copied;  // "" when refused
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases{
+      {"nothing typed", 0, "", "", {"Digite um valor"}},
+      {"from the start", 0, "1000", value("1000"), {}},
+      {"after blanks", 3, "42", "   42          ", {}},
+      {"at the end", 13, "99", std::string(13, ' ') + "99", {}},
+      {"split by a blank", 0, "1 2", "", {line("Digite o valor sem espaços entre os dígitos")}},
+      {"split late", 4, "12  3", "", {line("Digite o valor sem espaços entre os dígitos")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.clearRecords();
+    open([&c](TFCRITERIO& d) {
+      d.ListBox2.userDoubleClick(0);
+      d.Button3.click();
+      d.ListBox5.userDoubleClick(1);
+      d.Button4.click();
+      d.MaskEdit1.userSelect(0, 15);  // the field keeps the last case's digits
+      d.MaskEdit1.userDelete();
+      d.MaskEdit1.userSelect(c.position);
+      for (char key : c.keys) {
+        if (key == ' ') {
+          d.MaskEdit1.userSelect(d.MaskEdit1.selStart() + 1);
+        } else {
+          d.MaskEdit1.userType(key);
+        }
+      }
+      d.Button2.click();
+      EXPECT_EQ(d.Edit2.text(), c.copied);
+      EXPECT_EQ(d.Button11.enabled(), !c.copied.empty());
+      d.BitBtn2.click();
+    });
+    EXPECT_EQ(messages(), c.messages);
+  }
+}
+
 struct CriteriaCase {
   const char* name;
   Steps steps;
