@@ -56,6 +56,7 @@ std::int64_t ScriptedPrinter::textHeight(const std::string&) { return font().poi
 void ScriptedPrinter::textOut(std::int64_t x, std::int64_t y, const std::string& text) {
   requireOpen();
   texts_.push_back({page_, x, y, text, font()});
+  if (textWatcher_) textWatcher_();
 }
 
 void ScriptedPrinter::requireOpen() const {

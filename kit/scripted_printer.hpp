@@ -2,6 +2,7 @@
 // The printer of headless tests: a page of a set size, fixed-pitch metrics in proportion to the
 // font size, every text recorded with its place, font and page, and failures on request.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class ScriptedPrinter : public Printer {
   // new page).
   void failOnBegin(std::string message) { failOnBegin_ = std::move(message); }
   void failOnPage(int page, std::string message);
+  // Runs at every text out, after it is recorded (a test's look at the program meanwhile).
+  void watchTexts(std::function<void()> watcher) { textWatcher_ = std::move(watcher); }
 
   // Every text of the last document, in order.
   const std::vector<Text>& texts() const { return texts_; }
@@ -58,6 +61,7 @@ class ScriptedPrinter : public Printer {
   std::string documentFile_;
   std::optional<std::string> failOnBegin_;
   std::optional<std::pair<int, std::string>> failOnPage_;
+  std::function<void()> textWatcher_;
   std::vector<Text> texts_;
   std::vector<std::string> events_;
   int page_ = 0;

@@ -60,17 +60,20 @@ void TFRESULTADO::BitBtn3Click() {
   // The status is on screen before the long print starts.
   platform.repaintNow(Label2);
   kit::Printer& printer = platform.printer();
+  setCursor(kit::Cursor::HourGlass);
   try {
     printReport(printer);
   } catch (...) {
     // The document is discarded and the window usable again; the error box says why.
     printer.abortDoc();
+    setCursor(kit::Cursor::Default);
     Label2.setCaption(ansi("Impressão não concluida"));
     setOutputButtonsEnabled(true);
     throw;
   }
   // A report that went to a file names it; the file lies in the start directory, and the
   // name alone fits the status line.
+  setCursor(kit::Cursor::Default);
   const std::string file = printer.documentFile();
   const std::string name = file.substr(file.find_last_of("\\/") + 1);
   Label2.setCaption(ansi("Impressão concluida") + (name.empty() ? "" : "  " + name));

@@ -56,6 +56,7 @@ void TFRESULTADO::BitBtn4Click() {
   if (Edit1.text().empty()) {
     application().messageBox("Digite o nome do arquivo");
   } else {
+    setCursor(kit::Cursor::HourGlass);
     try {
       writeSavedFiles(base);
       Panel1.setCaption("Arquivo:  " + base + ".TXT Gravado");
@@ -69,8 +70,10 @@ void TFRESULTADO::BitBtn4Click() {
       Gauge1.hide();
       Gauge1.setProgress(0);
       Label3.hide();
+      setCursor(kit::Cursor::Default);
       application().platform().showMessage(kit::MessageKind::Error, application().title(), error.what());
     }
+    setCursor(kit::Cursor::Default);
   }
   // The dialog may have moved the current directory, where the next query looks for the tables.
   std::error_code failed;

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -84,6 +85,24 @@ TEST_F(SaveDialogTest, ANameWithoutExtensionIsAskedAboutWhenItsTxtFileExists) {
   EXPECT_TRUE(question.contains(QStringLiteral("dados.TXT"))) << question.toStdString();
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
+}
+
+// "*.TXT" is what the filter shows already: the name field starts empty, not with the pattern.
+TEST_F(SaveDialogTest, TheDialogStartsWithARealNameButNotWithAPattern) {
+  for (const auto& [fileName, shown] : {std::pair<std::string, QString>{"*.TXT", QString()},
+                                        std::pair<std::string, QString>{"dados.TXT", QStringLiteral("dados.TXT")}}) {
+    request.fileName = fileName;
+    QStringList selected;
+    platform.watchFileDialogs([&selected](QFileDialog& dialog) {
+      // With no name the dialog's selection is its folder.
+      for (const QString& file : dialog.selectedFiles()) {
+        if (!QFileInfo(file).isDir()) selected << QFileInfo(file).fileName();
+      }
+      dialog.reject();
+    });
+    EXPECT_EQ(platform.askSaveFileName(request), std::nullopt);
+    EXPECT_EQ(selected.value(0), shown) << fileName;
+  }
 }
 
 TEST_F(SaveDialogTest, CancellingGivesNoName) {

@@ -161,6 +161,27 @@ TEST_F(PrintTest, ClosingLinesThatDoNotFitGoToAPageWithoutHeader) {
   expectEveryTextOnItsPage();
 }
 
+// A page of a high-resolution printer is tens of thousands of units high: the lines of a page
+// go on past 32 767 in order, not back to the top.
+TEST_F(PrintTest, PositionsOnATallPageGoBeyondSixteenBits) {
+  writeAcreTables();
+  chooseAcreMunicipalities();
+  chooseVariables({kUf, kCode, kName, kPlanted, kHarvested, kQuantity, kPrice});
+  chooseFirstProducts(39);  // 159 columns, the most without widening: three blocks a page
+  printer.setPageSize(48000, 3 * (4 * 39 + 4) * kLine + 2 * kLine);
+  queryPrinting();
+
+  std::int64_t deepest = 0;
+  for (int number = 1; number <= printer.pageCount(); ++number) {
+    const std::vector<Text> texts = page(number);
+    for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_GE(texts[i].y, texts[i - 1].y) << "page " << number;
+    for (const Text& text : texts) deepest = std::max(deepest, text.y);
+  }
+  EXPECT_GT(deepest, 32767);
+  EXPECT_EQ(printer.pageCount(), 8);  // 23 records, three to a page, the closing lines after the last
+  expectEveryTextOnItsPage();
+}
+
 TEST_F(PrintTest, TheStatusAndButtonsWhilePrintingAndAfter) {
   writeMunicipalities({"1"});
   chooseProducts({"504"});
@@ -171,6 +192,13 @@ TEST_F(PrintTest, TheStatusAndButtonsWhilePrintingAndAfter) {
   std::vector<std::string> captions;
   const kit::ObserverId watchingStatus = result.Label2.observe([&](const kit::Control&, kit::Change) {
     if (captions.empty() || captions.back() != result.Label2.caption()) captions.push_back(result.Label2.caption());
+  });
+  // The hourglass while the document is open.
+  bool hourglass = true;
+  int texts = 0;
+  printer.watchTexts([&] {
+    ++texts;
+    hourglass = hourglass && result.cursor() == kit::Cursor::HourGlass;
   });
   printer.setDocumentFile(startDirectory() + "/qav94-20260101-120000.pdf");
   runQuery([this](kit::Form&) {
@@ -186,6 +214,10 @@ TEST_F(PrintTest, TheStatusAndButtonsWhilePrintingAndAfter) {
     EXPECT_EQ(result.Label2.caption(), line("Impressão concluida  qav94-20260101-120000.pdf"));
     result.BitBtn1.click();
   });
+  printer.watchTexts({});
+  EXPECT_GT(texts, 0);
+  EXPECT_TRUE(hourglass);
+  EXPECT_EQ(result.cursor(), kit::Cursor::Default);
   result.BitBtn4.unobserve(watchingButton);
   result.Label2.unobserve(watchingStatus);
   EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
@@ -220,6 +252,7 @@ TEST_F(PrintTest, AFailingPrinterIsReportedAndTheWindowGoesOn) {
         EXPECT_TRUE(button->enabled()) << button->name();
       }
       EXPECT_EQ(result.Label2.caption(), line("Impressão não concluida"));
+      EXPECT_EQ(result.cursor(), kit::Cursor::Default);
       result.BitBtn1.click();
     });
     EXPECT_EQ(std::vector<std::string>(printer.events().begin() + static_cast<std::ptrdiff_t>(before), printer.events().end()),

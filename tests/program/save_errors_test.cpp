@@ -63,6 +63,7 @@ class SaveErrorsTest : public SaveTest {
       EXPECT_FALSE(result.Panel1.visible());
       EXPECT_FALSE(result.Panel2.visible());
       EXPECT_EQ(result.Gauge1.progress(), 0);
+      EXPECT_EQ(result.cursor(), kit::Cursor::Default);
       EXPECT_EQ(std::filesystem::current_path(), kit::hostPath(startDirectory()));
       // The window goes on: the next save, elsewhere, is written.
       platform.queueSaveFileName(dialogPath(out / "depois.TXT"));

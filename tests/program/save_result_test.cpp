@@ -169,12 +169,14 @@ TEST_F(SaveTest, TheStatusShowsTheFilesAndTheStartDirectoryIsCurrentAgain) {
     const kit::ObserverId watching = result.Gauge1.observe([&](const kit::Control&, kit::Change change) {
       if (change != kit::Change::Progress) return;
       writingShown = writingShown && result.Gauge1.visible() && result.Label3.visible() &&
+                     result.cursor() == kit::Cursor::HourGlass &&
                      result.Label3.caption() == "Gravando o arquivo:  " + chosen && !result.Edit1.visible();
     });
     platform.queueSaveFileName(chosen);
     result.BitBtn4.click();
     result.Gauge1.unobserve(watching);
     EXPECT_TRUE(writingShown);
+    EXPECT_EQ(result.cursor(), kit::Cursor::Default);
     EXPECT_EQ(result.Edit1.text(), chosen);
     EXPECT_FALSE(result.Gauge1.visible());
     EXPECT_TRUE(result.Panel1.visible());
