@@ -7,36 +7,18 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <filesystem>
-
-#include "program_fixture.hpp"
-#include "request/geographic_lines.hpp"
+#include "query_fixture.hpp"
 #include "text/encoding.hpp"
-#include "tools/sample/acre_municipalities.hpp"
-#include "tools/sample/sample_tables.hpp"
 
 namespace qav94::desktop::test {
 namespace {
 
-class OutputTest : public ProgramTest {
+class OutputTest : public QueryTest {
  protected:
   OutputTest() {
-    tools::writeAcreTables(tables.path().toStdString(), tools::acreMunicipalitiesTsv());
-    std::filesystem::current_path(tables.path().toStdString());
     // The report's file goes to the start directory: a scratch one here.
     program.DirInicial = kit::programPathText(start.path().toStdString());
     platform.desktopPrinter().useFileOnly();
-  }
-  ~OutputTest() override { std::filesystem::current_path(startedIn_); }
-
-  // Every variable of Acre's municipalities for the first products of the table.
-  void chooseRequest(int products) {
-    const std::string acre = "ACRE                                 120000 012";
-    program.FNIVEL.ListBox2.add(request::allMunicipalitiesItem(acre));
-    program.FNIVEL.ListBox1.add(request::allMunicipalitiesCondition(acre));
-    program.NivelMunicipal = 1;
-    const auto& all = program.Fprod.ListBox1.items();
-    program.Fprod.ListBox2.setItems({all.begin(), all.begin() + products});
   }
 
   // Runs a query and, once its window is on screen, body; then "OK".
@@ -55,8 +37,7 @@ class OutputTest : public ProgramTest {
 
   QString label2() { return toQString(program.FRESULTADO.Label2.caption()); }
 
-  QTemporaryDir tables, start, saved;
-  std::filesystem::path startedIn_ = std::filesystem::current_path();
+  QTemporaryDir start, saved;
 };
 
 // The number of pages of a PDF file, by its page objects.
