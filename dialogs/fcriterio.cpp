@@ -68,15 +68,18 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
   Edit3.setBounds(16, 210, 297, 22);
   Edit3.setFont({"Arial", 11});
   setUpLabel(Label10, 320, 194, ansi("Unidade de Medida da Variável"));
-  Edit6.setBounds(320, 210, 209, 22);
+  // The unit box in the description's font, wide enough for the longest unit.
+  Edit6.setBounds(320, 210, 225, 22);
+  Edit6.setFont({"Arial", 11});
 
   // The expression row.
   setUpLabel(Label6, 16, 238, ansi("Variável"));
   Edit1.setBounds(16, 254, 257, 22);
   setUpLabel(Label8, 280, 238, "Op. de comp.");
-  Edit4.setBounds(280, 254, 89, 22);
-  setUpLabel(Label3, 376, 238, "Valor");
-  Edit2.setBounds(376, 254, 105, 22);
+  // The operator has two characters at most; the value box shows all fifteen digits.
+  Edit4.setBounds(280, 254, 75, 22);
+  setUpLabel(Label3, 362, 238, "Valor");
+  Edit2.setBounds(362, 254, 119, 22);
   for (kit::Edit* part : {&Edit1, &Edit4, &Edit2}) part->setReadOnly(true);
   setUpLabel(Label2, 488, 238, ansi("Op. Lógico"));
   setUpLabel(Label9, 488, 256, "AND");

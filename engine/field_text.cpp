@@ -173,10 +173,14 @@ bool appendDouble(std::string_view bytes, const ByteMap&, std::string& out) {
     out += '0';
     return true;
   }
-  char digits[400];  // the longest, -2^-1074 as "-0.000...5", is 327 characters
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed);
+  // Scientific notation has the fewest significant digits; fixed notation would print every
+  // digit of a large value's binary expansion (1e23 as 99999999999999991611392).
+  char scientific[32];
+  const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
   if (error != std::errc()) return false;
-  out.append(digits, end);
+  std::string plain;
+  if (!plainOfExponent(std::string_view(scientific, static_cast<std::size_t>(end - scientific)), plain)) return false;
+  out += plain;
   return true;
 }
 

@@ -122,7 +122,8 @@ std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& faul
   return out;
 }
 
-std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
+std::optional<std::string> fromUtf16Exactly(std::string_view bytes, bool bigEndian, char32_t& fault) {
+  fault = 0;
   if (bytes.size() % 2 != 0) return std::nullopt;
   const std::size_t units = bytes.size() / 2;
   const auto unit = [&](std::size_t i) -> char32_t {
@@ -140,7 +141,12 @@ std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian) {
       if (i + 1 == units || !isLow(unit(i + 1))) return std::nullopt;
       c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
     }
-    out += static_cast<char>(ansiOfCodePoint(c));
+    const unsigned char ansi = ansiOfCodePoint(c);
+    if (ansi == '?' && c != '?') {
+      fault = c;
+      return std::nullopt;
+    }
+    out += static_cast<char>(ansi);
   }
   return out;
 }

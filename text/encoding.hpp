@@ -27,9 +27,10 @@ std::string fromUtf8(std::string_view utf8);
 // otherwise nothing, with `fault` the first character that has none, or 0 for malformed UTF-8.
 std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& fault);
 
-// UTF-16 text (after its byte-order mark) to Windows-1252, '?' for a character the code page does
-// not have; nothing when it is not well-formed UTF-16 (an odd length, a lone surrogate).
-std::optional<std::string> fromUtf16(std::string_view bytes, bool bigEndian);
+// UTF-16 text (after its byte-order mark) to Windows-1252, as fromUtf8Exactly: nothing when it is
+// not well-formed UTF-16 (an odd length, a lone surrogate), `fault` 0, or when a character has no
+// byte there, `fault` that character.
+std::optional<std::string> fromUtf16Exactly(std::string_view bytes, bool bigEndian, char32_t& fault);
 
 // True when the bytes are well-formed UTF-8 containing at least one multi-byte sequence.
 bool looksLikeUtf8(std::string_view bytes);

@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "text/encoding.hpp"
 #include "tools/sample/acre_municipalities.hpp"
@@ -28,16 +29,34 @@ int usage(std::FILE* stream, int status) {
 }
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// A survey table already in the directory, its name in any case, as the engine would find it.
-std::optional<std::string> existingSurveyTable(const std::filesystem::path& directory) {
+// The survey tables already in the directory, their names in any case, as the engine would find
+// them.
+std::vector<std::filesystem::path> existingSurveyTables(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> found;
   std::error_code error;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
     std::string name = it->path().filename().string();
     for (char& c : name) c = lower(c);
-    if (name == "qav941.dbf" || name == "qav942.dbf") return it->path().filename().string();
+    if (name == "qav941.dbf" || name == "qav942.dbf") found.push_back(it->path());
   }
-  return std::nullopt;
+  return found;
+}
+
+// A replaced table whose name differs from the new one's only in case goes: left beside it, the
+// engine would refuse both. On a file system that ignores case the two names are one file.
+void removeReplaced(const std::vector<std::filesystem::path>& replaced) {
+  for (const std::filesystem::path& old : replaced) {
+    std::string name = old.filename().string();
+    for (char& c : name) c = upper(c);
+    const std::filesystem::path written = old.parent_path() / name;
+    std::error_code error;
+    if (old == written || std::filesystem::equivalent(old, written, error)) continue;
+    if (!std::filesystem::remove(old, error) || error)
+      throw std::runtime_error(qav94::text::ansi("não foi possível apagar a tabela substituída ") +
+                               qav94::text::fromUtf8(old.string()));
+  }
 }
 
 }  // namespace
@@ -68,14 +87,17 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "mkdata: não foi possível criar o diretório %s: %s\n", directory, error.message().c_str());
       return 1;
     }
-    if (const std::optional<std::string> existing = existingSurveyTable(directory); existing && !force) {
-      std::fprintf(stderr, "mkdata: %s já tem a tabela %s; use --force para substituí-la\n", directory, existing->c_str());
+    const std::vector<std::filesystem::path> existing = existingSurveyTables(directory);
+    if (!existing.empty() && !force) {
+      std::fprintf(stderr, "mkdata: %s já tem a tabela %s; use --force para substituí-la\n", directory,
+                   existing.front().filename().c_str());
       return 1;
     }
     if (country)
       qav94::tools::writeCountryTables(directory, qav94::tools::acreMunicipalitiesTsv());
     else
       qav94::tools::writeAcreTables(directory, qav94::tools::acreMunicipalitiesTsv());
+    removeReplaced(existing);
   } catch (const std::exception& failure) {  // engine messages are Windows-1252
     std::fprintf(stderr, "mkdata: %s\n", qav94::text::toUtf8(failure.what()).c_str());
     return 1;

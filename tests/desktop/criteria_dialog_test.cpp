@@ -56,6 +56,20 @@ class CriteriaDialogTest : public ProgramTest {
     return pairs;
   }
 
+  // Whether an edit shows its whole text: moving the cursor from the start to the end of the text
+  // scrolls nothing and the end is inside the box. (The edit scrolls its text as it paints.)
+  bool showsWholeText(const kit::Edit& edit) {
+    auto& shown = widgetAs<QLineEdit>(edit);
+    const auto cursorAt = [&shown](int position) {
+      shown.setCursorPosition(position);
+      shown.repaint();
+      return shown.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    const int start = cursorAt(0).center().x();
+    const QRect end = cursorAt(static_cast<int>(shown.text().size()));
+    return end.center().x() - start == shown.fontMetrics().horizontalAdvance(shown.text()) && end.right() < shown.width();
+  }
+
   bool hasFocus(const kit::Control& control) { return QApplication::focusWidget() == &widgetOf(control); }
 
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -139,6 +153,27 @@ TEST_F(CriteriaDialogTest, NoControlCoversAnotherInAnyStage) {
     processEvents();
     ASSERT_TRUE(widgetOf(d.Image2).isVisible());  // pointing at "Confirma"
     EXPECT_EQ(overlappingControls(d), std::vector<std::string>{}) << "value stage";
+    clickButton(d.BitBtn1);
+  });
+}
+
+TEST_F(CriteriaDialogTest, TheUnitAndTheValueShowWhole) {
+  openCriteria([this](program::TFCRITERIO& d, FormWindow&) {
+    // The picker holds every measure of avocado first: each unit, the longest one included.
+    for (int line = 0; line < 4; ++line) {
+      d.ListBox2.userHighlight(line);
+      processEvents();
+      EXPECT_TRUE(showsWholeText(d.Edit6)) << d.Edit6.text();
+    }
+    clickButton(d.Button2);
+    clickButton(d.Button3);
+    clickButton(d.Button2);
+    clickButton(d.Button4);
+    QTest::keyClicks(&widgetOf(d.MaskEdit1), "999999999999999");
+    clickButton(d.Button2);
+    processEvents();
+    ASSERT_EQ(d.Edit2.text(), "999999999999999");
+    EXPECT_TRUE(showsWholeText(d.Edit2));
     clickButton(d.BitBtn1);
   });
 }

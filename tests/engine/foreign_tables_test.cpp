@@ -44,6 +44,7 @@ TEST(ForeignTables, ReadAsTheToolThatWroteThemReadsThemBack) {
   } cases[] = {
       {"pydbf_cp860.dbf", CodePage::Dos860, 3, 3},
       {"pydbf_vfp.dbf", CodePage::WindowsAnsi, 9, 9},
+      {"pydbf_doubles.dbf", CodePage::WindowsAnsi, 4, 4},
       {"gdal_utf8.dbf", CodePage::Utf8, 3, 2},
   };
   for (const auto& c : cases) {
@@ -123,6 +124,15 @@ TEST_F(ForeignQueryTest, FoxProValuesCompareAsTheyAreShown) {
   EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY AREA DESC"), "2147483646/42/-2147483646");
   EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY ATIVO, QTD"), "2147483646/-2147483646/42");
   EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY VALOR DESC"), "42/-2147483646/2147483646");
+}
+
+// A double is the shortest text that reads back as it: the value its writer gave, never the
+// digits of its binary expansion (1e23 is stored as 99999999999999991611392).
+TEST_F(ForeignQueryTest, ADoubleComparesAsItsShortestText) {
+  copy("pydbf_doubles.dbf", "D.DBF");
+  EXPECT_EQ(column("SELECT K FROM \"d.dbf\" WHERE AREA = 100000000000000000000000"), "1");
+  EXPECT_EQ(column("SELECT K FROM \"d.dbf\" WHERE AREA = 0.30000000000000004 OR AREA = -123456789012345680"), "3/6");
+  EXPECT_EQ(column("SELECT K FROM \"d.dbf\" WHERE AREA > 9007199254740993 ORDER BY AREA"), "7/1/2");
 }
 
 // One character field holding `stored`, with language driver 0 and the given .cpg text.

@@ -89,10 +89,12 @@ std::vector<Include> includesOf(const fs::path& file) {
 }
 
 // What an include reaches: "Qt", a path from the root, or nothing for the standard library and
-// other system headers. A quoted name that is not found is given back as it was written.
+// other system headers. A quoted name that is not found is given back as it was written. The
+// root is on the include path, so <kit/control.hpp> reaches the tree as the quoted name does.
 std::optional<std::string> targetOf(const Include& include, const fs::path& root, const fs::path& includer) {
   if (include.angled) {
     if (include.name.starts_with("Q")) return std::string(kQt);
+    if (include.name.find('/') != std::string::npos && fs::is_regular_file(root / include.name)) return include.name;
     return std::nullopt;
   }
   if (include.name.find('/') != std::string::npos && fs::is_directory(root / firstSegment(include.name)))

@@ -92,6 +92,8 @@ TEST_F(SmallTree, EdgesOutsideTheMapAreFound) {
       {"kit/list.cpp", "#include \"shell/program.hpp\"\n",
        "kit/list.cpp:1: includes \"shell/program.hpp\": kit/ -> shell"},
       {"kit/list.cpp", "// Qt\n  #  include <QString>\n", "kit/list.cpp:2: includes <QString>: kit/ -> Qt"},
+      {"kit/list.cpp", "#include <shell/program.hpp>\n#include <sys/stat.h>\n",
+       "kit/list.cpp:1: includes <shell/program.hpp>: kit/ -> shell"},
       {"desktop/view.cpp", "#include <QWidget>\n#include \"kit/control.hpp\"\n", ""},
       {"dialogs/form.cpp", "#include \"shell/program.hpp\"\n", ""},
       {"dialogs/form.cpp", "#include \"shell/toolbar.hpp\"\n", "dialogs/form.cpp:1: includes \"shell/toolbar.hpp\""},

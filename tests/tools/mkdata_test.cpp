@@ -261,6 +261,23 @@ TEST(Mkdata, ReplacesExistingSurveyTablesOnlyWhenForced) {
   EXPECT_GT(readFile(directory / "QAV941.DBF").size(), acre.size());
 }
 
+// A table replaced under another case of its name is gone, not left beside the new one: the
+// engine refuses two names that differ only in case.
+TEST(Mkdata, ForcedReplacesATableWhateverTheCaseOfItsName) {
+  ScratchDirectory scratch;
+  const auto directory = scratch.path() / "tables";
+  std::filesystem::create_directories(directory);
+  writeFile(directory / "qav942.dbf", "the user's own table");
+  writeFile(directory / "Qav941.Dbf", "the user's own table");
+  writeFile(directory / "qav941.cdx", "an index beside it");
+  makeTables({"--force", directory.string()}, scratch.path());
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"QAV941.DBF", "QAV942.DBF", "qav941.cdx"}));
+  EXPECT_EQ(readTableRows(directory / "QAV942.DBF").rows.size(), 1u);
+}
+
 TEST(Mkdata, ReportsAnUnwritableDirectoryWithStatus1) {
   ScratchDirectory scratch;
   const auto file = scratch.path() / "plain-file";

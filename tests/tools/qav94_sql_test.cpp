@@ -241,6 +241,15 @@ TEST_F(Qav94Sql, FailuresPrintTheMessageAndExitWithStatus1) {
   EXPECT_EQ(brokenUtf16.status, 1);
   EXPECT_EQ(brokenUtf16.err, "O arquivo de comando começa como UTF-16, mas não é UTF-16 válido\n");
 
+  // A character Windows-1252 lacks is refused, not asked for as '?' (which "?ód?" would match).
+  const std::string lodz = "SELECT UF FROM \"QAV941.DBF\" WHERE NOME_ITEM = \"Łódź\"";
+  const std::string lodzUtf16 = std::string("\xFF\xFE" "S\0E\0L\0", 8) + "\x41\x01";  // "SELŁ"
+  for (const std::string& statement : {lodz, "\xEF\xBB\xBF" + lodz, lodzUtf16}) {
+    const ProcessResult refused = runStatement(statement);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "O arquivo de comando tem o caractere U+0141, sem equivalente em Windows-1252\n");
+  }
+
   // Line ends of CR alone count as line ends: the fault is on line 3.
   const ProcessResult crOnly = runStatement("SELECT \rUF,\rFROM \"QAV941.DBF\"\r");
   EXPECT_EQ(crOnly.status, 1);

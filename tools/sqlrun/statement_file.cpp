@@ -1,5 +1,6 @@
 #include "tools/sqlrun/statement_file.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -11,18 +12,38 @@
 namespace qav94::tools {
 namespace {
 
+// A character the program's text cannot hold is refused: as '?' it would ask another question
+// ("Łódź" would find "?ód?").
+[[noreturn]] void failCharacter(char32_t c) {
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  throw std::runtime_error(text::ansi("O arquivo de comando tem o caractere ") + code +
+                           text::ansi(", sem equivalente em Windows-1252"));
+}
+
+// UTF-8 as Windows-1252; bytes that are no UTF-8 are taken as Windows-1252 themselves.
+std::string programTextOfUtf8(std::string_view utf8) {
+  char32_t fault = 0;
+  if (std::optional<std::string> ansi = text::fromUtf8Exactly(utf8, fault)) return std::move(*ansi);
+  if (fault != 0) failCharacter(fault);
+  return text::fromUtf8(utf8);
+}
+
 // The file's text as Windows-1252.
 std::string programText(std::string_view fileBytes) {
   constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
   constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
   constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
-  if (fileBytes.starts_with(kUtf8Mark)) return text::fromUtf8(fileBytes.substr(kUtf8Mark.size()));
+  if (fileBytes.starts_with(kUtf8Mark)) return programTextOfUtf8(fileBytes.substr(kUtf8Mark.size()));
   if (fileBytes.starts_with(kUtf16LittleEndianMark) || fileBytes.starts_with(kUtf16BigEndianMark)) {
-    const std::optional<std::string> ansi = text::fromUtf16(fileBytes.substr(2), fileBytes.starts_with(kUtf16BigEndianMark));
+    char32_t fault = 0;
+    std::optional<std::string> ansi =
+        text::fromUtf16Exactly(fileBytes.substr(2), fileBytes.starts_with(kUtf16BigEndianMark), fault);
+    if (!ansi && fault != 0) failCharacter(fault);
     if (!ansi) throw std::runtime_error(text::ansi("O arquivo de comando começa como UTF-16, mas não é UTF-16 válido"));
-    return *ansi;
+    return std::move(*ansi);
   }
-  return text::looksLikeUtf8(fileBytes) ? text::fromUtf8(fileBytes) : std::string(fileBytes);
+  return text::looksLikeUtf8(fileBytes) ? programTextOfUtf8(fileBytes) : std::string(fileBytes);
 }
 
 }  // namespace
