@@ -19,9 +19,11 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path startDirectory = std::filesystem::current_path();
   const std::optional<std::string> startText = qav94::text::exactProgramPathText(startDirectory);
   if (!startText) {
-    const std::string message =
-        qav94::text::toUtf8(qav94::text::ansi("o nome do diretório atual tem caracteres que o sistema não aceita"));
-    std::fprintf(stderr, "qav94: %s: %s\n", message.c_str(), startDirectory.c_str());
+    const std::string message = qav94::text::ansi("O nome do diretório atual tem caracteres que o sistema não aceita");
+    std::fprintf(stderr, "qav94: %s: %s\n", qav94::text::toUtf8(message).c_str(), startDirectory.c_str());
+    // Started from a launcher there is no terminal to read: say it in a box as well.
+    desktop.platform().showMessage(qav94::kit::MessageKind::Error, "qav94",
+                                   message + ":\n" + qav94::text::programPathText(startDirectory));
     return 1;
   }
   qav94::kit::Application application(desktop.platform());

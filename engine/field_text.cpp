@@ -176,7 +176,8 @@ bool appendDouble(std::string_view bytes, const ByteMap&, std::string& out) {
   // Scientific notation has the fewest significant digits; fixed notation would print every
   // digit of a large value's binary expansion (1e23 as 99999999999999991611392).
   char scientific[32];
-  const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+  const auto [end, error] =
+      std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
   if (error != std::errc()) return false;
   std::string plain;
   if (!plainOfExponent(std::string_view(scientific, static_cast<std::size_t>(end - scientific)), plain)) return false;
