@@ -1,13 +1,17 @@
 #include "desktop/desktop.hpp"
 
 #include "desktop/desktop_platform.hpp"
+#include "desktop/qt_translations.hpp"
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace qav94::desktop {
 
 Desktop::Desktop(int& argc, char** argv)
-    : qtApplication_(std::make_unique<QApplication>(argc, argv)), platform_(std::make_unique<DesktopPlatform>()) {}
+    : qtApplication_(std::make_unique<QApplication>(argc, argv)),
+      qtTranslations_(installQtTranslations()),
+      platform_(std::make_unique<DesktopPlatform>()) {}
 
 Desktop::~Desktop() = default;
 

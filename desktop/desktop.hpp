@@ -7,6 +7,7 @@
 #include "kit/platform.hpp"
 
 class QApplication;
+class QTranslator;
 
 namespace qav94::desktop {
 
@@ -24,6 +25,7 @@ class Desktop {
 
  private:
   std::unique_ptr<QApplication> qtApplication_;
+  std::unique_ptr<QTranslator> qtTranslations_;  // none when Qt's Portuguese is not installed
   std::unique_ptr<DesktopPlatform> platform_;
 };
 

@@ -163,7 +163,9 @@ class GridView : public ControlView {
         }
         break;
       case kit::Change::Selection:
-        if (!catchUpPending_) showSelection();
+        // Our own scroll report echoes back: the view already shows it, and the grid's range is
+        // older than the one the user may be making.
+        if (!catchUpPending_ && reportingScroll_ == 0) showSelection();
         break;
       case kit::Change::Style: {
         // The fixed cells are drawn in the grid's font too; Qt gives headers a font of their own.
@@ -291,6 +293,7 @@ class GridView : public ControlView {
       if (catchUpPending_) return;
       shownTopRow_ = widget_.verticalScrollBar()->value() + model_.fixedRows();
       shownLeftCol_ = widget_.horizontalScrollBar()->value() + model_.fixedCols();
+      const DepthGuard reporting(reportingScroll_);
       dispatch([this] { grid_.userScroll(shownTopRow_, shownLeftCol_); });
     });
   }
@@ -304,6 +307,7 @@ class GridView : public ControlView {
   bool selectionReportPending_ = false;
   bool scrollReportPending_ = false;
   int syncingSelection_ = 0;
+  int reportingScroll_ = 0;
   int shownTopRow_ = -1;
   int shownLeftCol_ = -1;
 };

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6printsupport6
   libqt6opengl6-dev  # Qt6Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
   fonts-liberation
+  qt6-translations-l10n  # Qt's standard dialogs in Portuguese
   "$@"
 )
 

@@ -173,6 +173,44 @@ TEST_F(GridViewTest, ADoubleClickActsOnTheCellItsFirstClickChose) {
   EXPECT_EQ(form.doubleClickedRow, 6);
 }
 
+// The grid hears of a scroll after the event that made it: that report must not put the grid's
+// older selection back over the range the user is still making.
+TEST_F(GridViewTest, ARangeDraggedAcrossAScrollKeepsItsCellsAndThePlaceScrolledTo) {
+  fillResult(grid, 23, 4);
+  ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 23; }));
+  view().verticalScrollBar()->setValue(5);
+  ASSERT_TRUE(waitUntil([&] { return grid.topRow() == 7; }));
+  QWidget* cells = view().viewport();
+  QTest::mousePress(cells, Qt::LeftButton, {}, centreOf(6, 0));
+  QTest::mouseMove(cells, centreOf(7, 0));
+  // The view scrolls on while the button is held, as it does when the pointer nears its edge.
+  view().verticalScrollBar()->setValue(8);
+  ASSERT_TRUE(waitUntil([&] { return grid.topRow() == 10; }));
+  processEvents();
+  QTest::mouseMove(cells, centreOf(12, 0));
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, centreOf(12, 0));
+  ASSERT_TRUE(waitUntil([&] { return form.clicks > 0; }));
+  processEvents();
+  EXPECT_EQ(grid.selection(), (kit::Selection{3, 8, 3, 14}));
+  EXPECT_EQ(view().verticalScrollBar()->value(), 8);
+  EXPECT_EQ(view().horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(view().selectionModel()->selection().size(), 1);
+}
+
+TEST_F(GridViewTest, AKeyboardRangeGrowsPastTheColumnsInView) {
+  fillResult(grid, 5, 15);
+  ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 5; }));
+  QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, centreOf(0, 0));
+  processEvents();
+  for (int press = 1; press <= 10; ++press) {
+    QTest::keyClick(&view(), Qt::Key_Right, Qt::ShiftModifier);
+    processEvents();
+    ASSERT_EQ(grid.selection(), (kit::Selection{3, 2, 3 + press, 2})) << "after press " << press;
+  }
+  EXPECT_GT(grid.leftCol(), 3);
+  EXPECT_EQ(grid.leftCol(), view().horizontalScrollBar()->value() + 3);
+}
+
 TEST_F(GridViewTest, UserScrollingIsToldToTheGrid) {
   fillResult(grid, 200, 8);
   ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 200; }));

@@ -2,11 +2,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "desktop/windows_path.hpp"
+#include "desktop/qt_translations.hpp"
 #include "desktop/save_dialog.hpp"
+#include "desktop/windows_path.hpp"
 #include "desktop_fixture.hpp"
 
 namespace qav94::desktop::test {
@@ -103,6 +107,28 @@ TEST_F(SaveDialogTest, TheDialogStartsWithARealNameButNotWithAPattern) {
     EXPECT_EQ(platform.askSaveFileName(request), std::nullopt);
     EXPECT_EQ(selected.value(0), shown) << fileName;
   }
+}
+
+TEST_F(SaveDialogTest, QtsOwnTextsInTheDialogArePortuguese) {
+  if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pt_BR.qm"))) {
+    GTEST_SKIP() << "Qt's Portuguese translation is not installed";
+  }
+  const std::unique_ptr<QTranslator> portuguese = installQtTranslations();
+  ASSERT_NE(portuguese, nullptr);
+  QStringList buttons;
+  QStringList labels;
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (!button->text().isEmpty()) buttons << button->text();
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    dialog.reject();
+  });
+  EXPECT_FALSE(platform.askSaveFileName(request).has_value());
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Cancelar"))) << buttons.join(u'|').toStdString();
+  EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(u'|').toStdString();
+  EXPECT_FALSE(labels.contains(QStringLiteral("Look in:"))) << labels.join(u'|').toStdString();
+  EXPECT_FALSE(labels.contains(QStringLiteral("File &name:"))) << labels.join(u'|').toStdString();
 }
 
 TEST_F(SaveDialogTest, CancellingGivesNoName) {
