@@ -337,8 +337,11 @@ void DbfFile::convertUtf8Fields(char* record, std::size_t fileRecord) const {
   for (const Field& field : fields_) {
     if (!field.held || !field.kind->showsStoredBytes) continue;
     char* bytes = record + field.offset;
-    const std::string_view value = trimTrailingPads(std::string_view(bytes, field.length));
+    std::string_view value = trimTrailingPads(std::string_view(bytes, field.length));
     if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+    // Writers that cut a text to the field's width by bytes may cut its last letter in two: that
+    // letter is lost, not the table.
+    if (value.size() == field.length) value.remove_suffix(text::cutUtf8TailLength(value));
     char32_t fault = 0;
     const std::optional<std::string> ansi = text::fromUtf8Exactly(value, fault);
     const std::string where = text::ansi(" no campo ") + field.name + text::ansi(" do registro ") + std::to_string(fileRecord + 1) +

@@ -122,6 +122,17 @@ std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& faul
   return out;
 }
 
+std::size_t cutUtf8TailLength(std::string_view utf8) {
+  // A character takes four bytes at most, so a cut one leaves three at most.
+  for (std::size_t tail = 1; tail <= 3 && tail <= utf8.size(); ++tail) {
+    const auto byte = static_cast<unsigned char>(utf8[utf8.size() - tail]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
+    const std::size_t announced = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 1;
+    return announced > tail ? tail : 0;
+  }
+  return 0;
+}
+
 std::optional<std::string> fromUtf16Exactly(std::string_view bytes, bool bigEndian, char32_t& fault) {
   fault = 0;
   if (bytes.size() % 2 != 0) return std::nullopt;

@@ -27,6 +27,10 @@ std::string fromUtf8(std::string_view utf8);
 // otherwise nothing, with `fault` the first character that has none, or 0 for malformed UTF-8.
 std::optional<std::string> fromUtf8Exactly(std::string_view utf8, char32_t& fault);
 
+// How many bytes at the end of utf8 are the start of a character whose last bytes are missing
+// (a lead byte and fewer continuation bytes than it announces); 0 when it ends on a whole one.
+std::size_t cutUtf8TailLength(std::string_view utf8);
+
 // UTF-16 text (after its byte-order mark) to Windows-1252, as fromUtf8Exactly: nothing when it is
 // not well-formed UTF-16 (an odd length, a lone surrogate), `fault` 0, or when a character has no
 // byte there, `fault` that character.

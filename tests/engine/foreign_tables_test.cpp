@@ -167,6 +167,28 @@ TEST(CodePageFile, NamesTheCodePageWhenTheHeaderNamesNone) {
             "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
 }
 
+TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {
+  const struct {
+    std::string stored, text;
+  } cases[] = {
+      {"Cear\xC3", "Cear"},                 // two-byte letter, its second byte cut
+      {"Ce\xE2\x82", "Ce"},                // three-byte letter, one byte cut
+      {"C\xF0\x9F\x98", "C"},             // four-byte letter, one byte cut
+      {"Cear\xC3\xA1", "Ceará"},           // whole: nothing dropped
+      {"Cea\xC3\xA1\xC3", "Ceaá"},        // whole letter, then a cut one
+  };
+  for (const auto& c : cases) {
+    std::string bytes = testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(c.stored.size())}}, {{c.stored}});
+    bytes[29] = 0;
+    EXPECT_EQ(text::toUtf8(DbfFile::fromBytes("t.dbf", bytes, "UTF-8").fieldText(0, 0)), c.text) << c.text;
+  }
+  // A stray continuation byte at the end is no cut letter: still refused.
+  std::string bytes = testing::tableBytes({{"NOME", 'C', 5}}, {{"Cear\xA1"}});
+  bytes[29] = 0;
+  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", bytes, "UTF-8"); }),
+            "Texto UTF-8 inválido no campo NOME do registro 1 da tabela t.dbf");
+}
+
 TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRecord) {
   const auto table = [](const std::string& second) {
     std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"NOME", 'C', 12}}, {{"AC", "Cear\xC3\xA1"}, {"PR", second}});
@@ -177,7 +199,7 @@ TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRec
             "Caractere U+0141 sem equivalente em Windows-1252 no campo NOME do registro 2 da tabela t.dbf");
   EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xE1"), "UTF-8"); }),
             "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
-  // A sequence cut by the field's end is not a letter either.
+  // A sequence cut short before the field's end is not a letter either.
   EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xC3"), "UTF-8"); }),
             "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
   // A field the reader does not hold is not converted, so it cannot fail.
