@@ -138,8 +138,7 @@ void FormWindow::applyGeometry() {
   } else {
     setFixedSize(client);
   }
-  move(host_.screenOrigin() + QPoint(form_.left(), form_.top()));
-  fitOnItsScreen(*this);
+  placeOnItsScreen(*this, host_.screenOrigin() + QPoint(form_.left(), form_.top()));
 }
 
 void FormWindow::applyLook() {

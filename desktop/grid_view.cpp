@@ -76,12 +76,18 @@ class GridWidget : public QTableView {
  protected:
   void updateGeometries() override {
     QTableView::updateGeometries();
+    startAtWholeColumn();
     // isHidden, not isVisible: the grid may be laid out before its window is first shown.
     const QSize size(verticalHeader()->isHidden() ? 0 : verticalHeader()->width(),
                      horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
     corner_->setGeometry(QRect(QPoint(frameWidth(), frameWidth()), size));
     corner_->setVisible(!size.isEmpty());
     corner_->update();
+  }
+
+  void scrollContentsBy(int dx, int dy) override {
+    QTableView::scrollContentsBy(dx, dy);
+    startAtWholeColumn();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -115,6 +121,18 @@ class GridWidget : public QTableView {
   }
 
  private:
+  // At the scroll bar's end Qt puts the last column flush right and shows a sliver of the one
+  // scrolled off beside the fixed columns: the grid starts at a whole column wherever it is.
+  void startAtWholeColumn() {
+    QHeaderView& columns = *horizontalHeader();
+    const int first = horizontalScrollBar()->value();
+    if (horizontalScrollMode() != ScrollPerItem || first >= columns.count()) return;
+    const int offset = columns.sectionPosition(columns.logicalIndex(first));
+    if (columns.offset() == offset) return;
+    columns.setOffset(offset);
+    viewport()->update();
+  }
+
   GridModel* model_;
   FixedCellsCorner* corner_;
   bool mouseHeld_ = false;

@@ -70,6 +70,12 @@ void writeDecimal(const DecimalNumber& n, char* p) {
 
 }  // namespace
 
+std::string_view skipLeadingBlanks(std::string_view text) {
+  const char* end = text.data() + text.size();
+  const char* first = skipLeadingBlanks(text.data(), end);
+  return {first, static_cast<std::size_t>(end - first)};
+}
+
 // One pass over the bytes: parsing is on the path of every numeric field a statement reads.
 DecimalParse parseDecimal(std::string_view text, DecimalNumber& out) {
   const char* p = text.data();

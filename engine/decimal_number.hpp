@@ -20,6 +20,9 @@ enum class DecimalParse { Number, Blank, Invalid };
 // Blank text is an empty value, not zero.
 DecimalParse parseDecimal(std::string_view text, DecimalNumber& out);
 
+// The text from its first byte that is not a blank on: a right-aligned number's sign or digits.
+std::string_view skipLeadingBlanks(std::string_view text);
+
 // -1, 0 or 1: the numeric order of two numbers, at any length.
 int compareDecimal(const DecimalNumber& a, const DecimalNumber& b);
 

@@ -78,6 +78,12 @@ void Query::failFieldAccess(std::size_t j) const {
   throw std::logic_error("Query::failFieldAccess: the field can be read");
 }
 
+void Query::failRowFieldAccess(std::size_t row, std::size_t j) const {
+  checkedField(j);
+  if (row >= recordCount()) throwAtEnd();
+  throw std::logic_error("Query::failRowFieldAccess: the field can be read");
+}
+
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }
 
 bool Query::numericField(std::size_t j) const { return isNumeric(answer().table.fields()[checkedField(j)]); }

@@ -43,6 +43,12 @@ class Query {
     if (!answer_ || j >= answer_->columns.size() || cursor_ >= answer_->rows.size()) failFieldAccess(j);
     answer_->table.appendFieldText(answer_->rows[cursor_], answer_->columns[j], out);
   }
+  // The same for row `row` of the answer, whatever the cursor: rows can be read on several
+  // threads at once while nothing changes the query.
+  void appendFieldText(std::size_t row, std::size_t j, std::string& out) const {
+    if (!answer_ || j >= answer_->columns.size() || row >= answer_->rows.size()) failRowFieldAccess(row, j);
+    answer_->table.appendFieldText(answer_->rows[row], answer_->columns[j], out);
+  }
   std::string fieldName(std::size_t j) const;
   // Whether field j is numeric: its text is then only digits, a sign and a point.
   bool numericField(std::size_t j) const;
@@ -53,6 +59,7 @@ class Query {
   std::uint32_t currentRecord() const;
   // Raises the error of a field that cannot be read: no query, no such field, no current row.
   [[noreturn]] void failFieldAccess(std::size_t j) const;
+  [[noreturn]] void failRowFieldAccess(std::size_t row, std::size_t j) const;
 
   std::vector<std::string> sql_;
   std::filesystem::path databaseName_;

@@ -1,8 +1,12 @@
 // TFRESULTADO::BitBtn4Click, "GRAVAR": the result saved as a data file and a layout file.
 
+#include <algorithm>
 #include <cctype>
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "kit/application.hpp"
@@ -18,8 +22,34 @@ namespace qav94::program {
 using text::ansi;
 
 namespace {
-// The data file goes out in pieces of about this size: few writes, a buffer that stays small.
-constexpr std::size_t kWriteChunk = 1 << 20;
+// The data file is made and written in blocks of this many rows: a widened result's block is
+// about 1 MB, few writes and buffers that stay small.
+constexpr std::size_t kBlockRows = 256;
+
+struct DataColumn {
+  request::ColumnKind kind;
+  std::size_t width;
+};
+
+// Blocks made into text at once: the save's time is mostly this, and rows are independent.
+std::size_t formattingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+
+// Rows [first, last) of the answer as lines of the data file.
+std::string dataLines(const engine::Query& query, std::size_t first, std::size_t last, const std::vector<DataColumn>& columns) {
+  std::size_t lineLength = kLineEnd.size();
+  for (const DataColumn& column : columns) lineLength += column.width + 1;
+  std::string text;
+  text.reserve(lineLength * (last - first));
+  for (std::size_t row = first; row < last; ++row) {
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+      const std::size_t fieldStart = text.size();
+      query.appendFieldText(row, j, text);
+      completeDataField(text, fieldStart, columns[j].kind, columns[j].width);
+    }
+    text += kLineEnd;
+  }
+  return text;
+}
 
 // Where the extension of a chosen name starts (its "."): the first "." of the file name itself,
 // so a "." in a directory name changes nothing.
@@ -87,35 +117,37 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   // Every column of the result: below its column count a 99 is AP309, a real column.
   const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
-  std::vector<request::ColumnKind> kinds;
+  std::vector<DataColumn> columns;
   std::vector<LayoutField> fields;
   for (std::size_t j = 0; j < entries.size(); ++j) {
-    kinds.push_back(request::columnKind(entries[j]));
     const int row = static_cast<int>(j);
     fields.push_back({row < headings.count() ? headings.item(row) : std::string(), program_.TamanhoCatalogo[entries[j]]});
+    columns.push_back({request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)});
   }
 
   ReplacingFile data(kit::hostPath(dataName), dataName);
   Query1.first();
-  const int records = static_cast<int>(Query1.recordCount());
-  Gauge1.setMaxValue(records);
-  std::string chunk;
-  chunk.reserve(kWriteChunk + (kWriteChunk >> 2));
-  while (!Query1.eof()) {
-    for (std::size_t j = 0; j < kinds.size(); ++j) {
-      const std::size_t fieldStart = chunk.size();
-      Query1.appendFieldText(j, chunk);
-      completeDataField(chunk, fieldStart, kinds[j], static_cast<std::size_t>(fields[j].width));
+  const std::size_t records = Query1.recordCount();
+  Gauge1.setMaxValue(static_cast<int>(records));
+  // Blocks of rows become text on other threads, a few at once, while the main thread writes
+  // the finished ones in order and moves the gauge and the cursor on. Declared after what the
+  // threads read, so an error here waits for them before that goes.
+  std::deque<std::future<std::string>> blocks;
+  std::size_t formatted = 0;
+  for (std::size_t written = 0; written < records; written += kBlockRows) {
+    while (formatted < records && blocks.size() < formattingThreads()) {
+      const std::size_t last = std::min(formatted + kBlockRows, records);
+      blocks.push_back(std::async(std::launch::async, dataLines, std::cref(Query1), formatted, last, std::cref(columns)));
+      formatted = last;
     }
-    Gauge1.setProgress((Gauge1.progress() + 1) % records);
-    Query1.next();
-    chunk += kLineEnd;
-    if (chunk.size() >= kWriteChunk) {
-      data.write(chunk);
-      chunk.clear();
+    const std::string text = blocks.front().get();
+    blocks.pop_front();
+    for (std::size_t row = written; row < std::min(written + kBlockRows, records); ++row) {
+      Gauge1.setProgress((Gauge1.progress() + 1) % static_cast<int>(records));
+      Query1.next();
     }
+    data.write(text);
   }
-  data.write(chunk);
   data.finish();
 
   ReplacingFile layout(kit::hostPath(layoutName), layoutName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "text/encoding.hpp"
 
@@ -20,14 +21,20 @@ void appendLine(std::string& text, std::string_view line) {
 
 void completeDataField(std::string& line, std::size_t fieldStart, request::ColumnKind kind, std::size_t width) {
   const std::size_t length = line.size() - fieldStart;
-  if (length < width) {
-    if (kind == request::ColumnKind::Measure) {
-      line.insert(fieldStart, width - length, '0');
-    } else {
-      line.append(width - length, ' ');
-    }
+  if (length >= width) {
+    line += ' ';
+    return;
   }
-  line += ' ';
+  const std::size_t fill = width - length;
+  if (kind != request::ColumnKind::Measure) {
+    line.append(fill + 1, ' ');
+    return;
+  }
+  // Runs for every measure of every row: the text moves right once, the zeros go before it.
+  line.append(fill + 1, ' ');
+  char* field = line.data() + fieldStart;
+  std::memmove(field + fill, field, length);
+  std::memset(field, '0', fill);
 }
 
 std::string layoutFileText(const std::vector<LayoutField>& fields) {

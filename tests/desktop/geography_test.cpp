@@ -149,5 +149,30 @@ TEST_F(GeographyTest, TheMunicipalityListTakesInputAgainAtTheNextOpening) {
   EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
 }
 
+// The dialog's close box, while the state list is open over it, takes the list along: left open it
+// would sit hidden behind the maximised toolbar.
+TEST_F(GeographyTest, ClosingTheLevelDialogByItsCloseBoxClosesTheOpenStateList) {
+  program::TFNIVEL& level = program.FNIVEL;
+  program::TFUFLIST& states = program.FUFLIST;
+  runProgram([&] {
+    goToToolbar();
+    QTimer::singleShot(0, [&] {
+      settle();
+      clickButton(level.Button2);
+      clickButton(level.Button10);
+      settle();
+      ASSERT_TRUE(windowOf(states).isVisible());
+      windowOf(level).close();
+    });
+    clickSpeedButton(program.fundo2.SpeedButton6);
+    settle();
+    EXPECT_FALSE(level.visible());
+    EXPECT_FALSE(states.visible());
+    EXPECT_FALSE(windowOf(states).isVisible());
+    EXPECT_EQ(app.activeForm(), &program.fundo2);
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+}
+
 }  // namespace
 }  // namespace qav94::desktop::test

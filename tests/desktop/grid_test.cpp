@@ -211,6 +211,21 @@ TEST_F(GridViewTest, AKeyboardRangeGrowsPastTheColumnsInView) {
   EXPECT_EQ(grid.leftCol(), view().horizontalScrollBar()->value() + 3);
 }
 
+TEST_F(GridViewTest, ScrolledToTheEndTheCellsStartAtAWholeColumn) {
+  fillResult(grid, 5, 8);
+  ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 5; }));
+  QScrollBar& bar = *view().horizontalScrollBar();
+  ASSERT_GT(bar.maximum(), 0);
+  for (int first : {1, bar.maximum()}) {
+    bar.setValue(first);
+    processEvents();
+    EXPECT_EQ(view().columnViewportPosition(first), 0) << first;
+    EXPECT_EQ(view().horizontalHeader()->offset(), view().horizontalHeader()->sectionPosition(first)) << first;
+    EXPECT_EQ(view().indexAt(QPoint(1, 1)).column(), first) << first;
+  }
+  saveScreenshot(platform.windowOf(form), QStringLiteral("grid-scrolled-to-end"));
+}
+
 TEST_F(GridViewTest, UserScrollingIsToldToTheGrid) {
   fillResult(grid, 200, 8);
   ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 200; }));

@@ -83,6 +83,30 @@ TEST_F(WindowTest, AWindowSitsWhereTheFormSaysWithTheFormsClientSize) {
   EXPECT_EQ(window.size(), QSize(200, 100));
 }
 
+// A list window places itself each time it is activated, first when it has just been shown and
+// the window system may not yet have told the size of its frame.
+class SelfPlacingForm : public CountingForm {
+ public:
+  using CountingForm::CountingForm;
+  void FormActivate() override {
+    CountingForm::FormActivate();
+    setTop(206);
+  }
+};
+
+TEST_F(WindowTest, AFormPlacingItselfOnActivationHasItsFrameThereFromTheFirstShow) {
+  SelfPlacingForm list(app, "Lista");
+  list.Show();
+  settle();
+  const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  FormWindow& window = windowOf(list);
+  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  first.Show();
+  list.Show();
+  settle();
+  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+}
+
 TEST_F(WindowTest, AFormPlacedOffTheScreenIsMovedOntoIt) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   first.Show();

@@ -87,6 +87,31 @@ TEST_F(SaveTest, FieldsAreFilledToTheirWidthAndLongerValuesKeptWhole) {
   EXPECT_EQ(lines[10], line("(2) Produtos da lavoura permanente"));
 }
 
+// More records than go into one write: every one of them, in the grid's order, one gauge step each.
+TEST_F(SaveTest, AResultOfManyRecordsIsWrittenWholeAndInOrder) {
+  constexpr int kRecords = 700;
+  qav94::testing::Rows records;
+  for (int i = 0; i < kRecords; ++i)
+    records.push_back({"AC", std::to_string(120001 + i), "MUNICIPIO " + std::to_string(i), std::to_string(i * 37 % 1000) + ".50"});
+  qav94::testing::writeTable(tables / "QAV941.DBF",
+                             {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}}, records);
+  chooseAcreMunicipalities();
+  chooseVariables({kUf, kCode, kName, kQuantity});
+  chooseProducts({"504"});
+  querySaving({dialogPath(out / "muitos.txt")});
+
+  const std::string data = readFile(out / "muitos.TXT");
+  EXPECT_EQ(data, expectedData);
+  EXPECT_EQ(std::count(data.begin(), data.end(), '\n'), kRecords);
+  EXPECT_TRUE(data.starts_with("AC 120001 MUNICIPIO 0" + std::string(24, ' ') + " 0000000000000.5 \r\n"));
+  EXPECT_TRUE(data.ends_with("AC 120700 MUNICIPIO 699" + std::string(22, ' ') + " 0000000000863.5 \r\n"));
+  std::vector<int> progress;
+  for (const auto& repaint : platform.repaints())
+    if (repaint.control == "Gauge1") progress.push_back(repaint.progress);
+  ASSERT_GE(progress.size(), static_cast<std::size_t>(kRecords));
+  for (int i = 1; i <= kRecords; ++i) EXPECT_EQ(progress[progress.size() - kRecords + i - 1], i % kRecords) << i;
+}
+
 struct Choice {
   std::string what;
   std::string folder;  // inside the scratch folder
