@@ -68,7 +68,8 @@ void drawChart(QChart& chart, const kit::ChartContent& content, const kit::Chart
   auto* bars = new QBarSeries;
   for (int s = 0; s < content.seriesCount; ++s) {
     auto* set = new QBarSet(trimmedText(content.seriesTexts[static_cast<std::size_t>(s)]));
-    if (!settings.palette.empty()) set->setColor(toQColor(settings.palette[static_cast<std::size_t>(s) % settings.palette.size()]));
+    if (!settings.palette.empty())
+      set->setColor(toQColor(settings.palette[static_cast<std::size_t>(s) % settings.palette.size()]));
     set->setBorderColor(toQColor(settings.LineColor));
     for (int p = 0; p < content.pointCount; ++p) set->append(content.value(s, p));
     bars->append(set);

@@ -19,9 +19,11 @@ namespace {
 
 // A name of the date and time in the folder, with a number added when it is taken already.
 QString freeFileName(const QDir& folder) {
-  const QString stem = QStringLiteral("qav94-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString stem = QStringLiteral("qav94-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString name = stem + QStringLiteral(".pdf");
-  for (int n = 2; folder.exists(name); ++n) name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
+  for (int n = 2; folder.exists(name); ++n)
+    name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
   return folder.filePath(name);
 }
 

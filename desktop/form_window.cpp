@@ -191,7 +191,8 @@ bool FormWindow::event(QEvent* event) {
 // the window system, and neither can one behind a running modal form.
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (detached_ || host_.inputBlocked(*this) || !form_.borderIcons().systemMenu || form_.borderStyle() == kit::BorderStyle::None) {
+  if (detached_ || host_.inputBlocked(*this) || !form_.borderIcons().systemMenu ||
+      form_.borderStyle() == kit::BorderStyle::None) {
     return;
   }
   dispatch([this] { form_.closeByCloseBox(); });

@@ -31,14 +31,15 @@ class CellDelegate : public QStyledItemDelegate {
     painter->fillRect(cell, option.palette.color(selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
-    painter->drawText(cell.adjusted(textIndent, 0, -textIndent, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
+    painter->drawText(cell.adjusted(textIndent, 0, -textIndent, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
     painter->setPen(gridLine);
     const kit::GridOptions options = model_.options();
     if (options.verticalLines) painter->drawLine(cell.topRight(), cell.bottomRight());
     if (options.horizontalLines) painter->drawLine(cell.bottomLeft(), cell.bottomRight());
     if (option.state & QStyle::State_HasFocus) {
-      painter->setPen(QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
+      painter->setPen(
+          QPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
       painter->drawRect(cell.adjusted(0, 0, -2, -2));
     }
     painter->restore();

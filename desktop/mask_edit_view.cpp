@@ -113,7 +113,9 @@ class MaskEditView : public ControlView {
     widget_.setAcceptDrops(false);
     widget_.setDragEnabled(false);
     widget_.onKey = [this](QKeyEvent& event) { return key(event); };
-    widget_.onPaste = [this](const QString& text) { userAction([this, text = toAnsi(text)] { edit_.userPaste(text); }); };
+    widget_.onPaste = [this](const QString& text) {
+      userAction([this, text = toAnsi(text)] { edit_.userPaste(text); });
+    };
     widget_.onCut = [this] { cut(); };
     widget_.onDelete = [this] { userAction([this] { edit_.userDelete(); }); };
     widget_.onDoubleClick = [this] { userAction([this] { edit_.userDoubleClick(); }); };

@@ -29,7 +29,8 @@ void moveFrameTo(QWidget& window, QPoint frameTopLeft) {
 void placeOnItsScreen(QWidget& window, QPoint frameTopLeft) {
   // The window system's frame, which a window just shown may know before Qt's widget does.
   const QWindow* native = window.windowHandle();
-  const QSize frameSize = native != nullptr ? window.size().grownBy(native->frameMargins()) : window.frameGeometry().size();
+  const QSize frameSize = native != nullptr ? window.size().grownBy(native->frameMargins())
+                                            : window.frameGeometry().size();
   const QRect frame(frameTopLeft, frameSize);
   const QScreen* screen = window.screen();
   const QRect fitted = screen != nullptr ? fittedInto(frame, screen->availableGeometry()) : frame;

@@ -13,7 +13,9 @@ namespace {
 
 void addConditionFields(const Expression& expression, const DbfFile& table, std::vector<std::size_t>& fields) {
   switch (expression.kind()) {
-    case ExpressionKind::Column: fields.push_back(resolveColumn(table, static_cast<const ColumnRef&>(expression).name)); return;
+    case ExpressionKind::Column:
+      fields.push_back(resolveColumn(table, static_cast<const ColumnRef&>(expression).name));
+      return;
     case ExpressionKind::Comparison: {
       const auto& comparison = static_cast<const Comparison&>(expression);
       addConditionFields(*comparison.left, table, fields);
@@ -58,7 +60,9 @@ class StatementRead : public ReadRequest {
 
   bool mayDrop() const override { return statement_.where != nullptr; }
 
-  bool keep(const DbfFile&, std::size_t record, std::string_view bytes) override { return condition_->matches(record, bytes); }
+  bool keep(const DbfFile&, std::size_t record, std::string_view bytes) override {
+    return condition_->matches(record, bytes);
+  }
 
   std::vector<std::size_t> takeColumns() { return std::move(columns_); }
   const std::vector<SortColumn>& order() const { return order_; }

@@ -39,7 +39,8 @@ struct Operand {
 
 // For messages.
 std::string describe(const Operand& o) {
-  if (o.field) return text::ansi("a coluna ") + o.expression->toString() + (o.numeric ? text::ansi(" (numérica)") : " (texto)");
+  if (o.field)
+    return text::ansi("a coluna ") + o.expression->toString() + (o.numeric ? text::ansi(" (numérica)") : " (texto)");
   return (o.numeric ? text::ansi("o número ") : "o texto ") + o.expression->toString();
 }
 
@@ -58,7 +59,8 @@ class ShownText {
     if (table_.isNull(record.bytes(), field)) return {std::string_view(), &ansiMap()};
     if (field.kind->showsStoredBytes) return {bytes, &table_.toAnsi()};
     decoded_.clear();
-    if (!field.kind->appendText(bytes, table_.toAnsi(), decoded_)) table_.throwInvalidValue(record.record(), *operand_.field);
+    if (!field.kind->appendText(bytes, table_.toAnsi(), decoded_))
+      table_.throwInvalidValue(record.record(), *operand_.field);
     return {decoded_, &ansiMap()};
   }
 
@@ -97,7 +99,8 @@ class FieldToField : public ConditionNode {
     if (!a) return false;
     const FieldNumber* b = record.number(right_);
     if (!b) return false;
-    if (sameScale_ && a->fits && b->fits) return holds(op_, a->scaled < b->scaled ? -1 : (a->scaled > b->scaled ? 1 : 0));
+    if (sameScale_ && a->fits && b->fits)
+      return holds(op_, a->scaled < b->scaled ? -1 : (a->scaled > b->scaled ? 1 : 0));
     return holds(op_, compareDecimal(a->exact, b->exact));
   }
 
@@ -136,7 +139,8 @@ using Built = std::unique_ptr<ConditionNode>;
 
 Built allOf(std::vector<Built> parts) {
   if (parts.size() == 1) return std::move(parts.front());
-  return std::make_unique<Junction>(true, std::vector<NodePtr>(std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end())));
+  return std::make_unique<Junction>(true, std::vector<NodePtr>(std::make_move_iterator(parts.begin()),
+                                                               std::make_move_iterator(parts.end())));
 }
 
 FieldTests* asFieldTests(const Built& node) { return dynamic_cast<FieldTests*>(node.get()); }
@@ -200,7 +204,8 @@ class Binder {
     std::vector<RangeChoice::Alternative> led;
     for (std::vector<Built>& alternative : alternatives) {
       std::unique_ptr<FieldTests> lead(static_cast<FieldTests*>(alternative.front().release()));
-      std::vector<Built> rest(std::make_move_iterator(alternative.begin() + 1), std::make_move_iterator(alternative.end()));
+      std::vector<Built> rest(std::make_move_iterator(alternative.begin() + 1),
+                              std::make_move_iterator(alternative.end()));
       led.push_back({std::move(lead), rest.empty() ? nullptr : allOf(std::move(rest))});
     }
     return std::make_unique<RangeChoice>(std::move(led));
@@ -246,8 +251,8 @@ class Binder {
     Operand left = bindOperand(*comparison.left);
     Operand right = bindOperand(*comparison.right);
     if (left.numeric != right.numeric)
-      throw EngineError(text::ansi("Comparação entre tipos diferentes em ") + comparison.toString() + ": " + describe(left) +
-                        " e " + describe(right));
+      throw EngineError(text::ansi("Comparação entre tipos diferentes em ") + comparison.toString() + ": " +
+                        describe(left) + " e " + describe(right));
     if (left.numeric) return bindNumberComparison(comparison.op, std::move(left), std::move(right));
     const bool constant = !left.field && !right.field;
     auto text = std::make_unique<TextComparison>(comparison.op, std::move(left), std::move(right), table_);
@@ -257,7 +262,8 @@ class Binder {
 
   Built bindNumberComparison(ComparisonOperator op, Operand left, Operand right) {
     if (!left.field && !right.field)
-      return std::make_unique<ConstantCondition>(holds(op, compareDecimal(left.number->number(), right.number->number())));
+      return std::make_unique<ConstantCondition>(
+          holds(op, compareDecimal(left.number->number(), right.number->number())));
     if (!left.field) return bindNumberComparison(mirrored(op), std::move(right), std::move(left));
     const std::size_t slot = numbers_.slotOf(*left.field);
     if (!right.field) return std::make_unique<FieldTests>(slot, numbers_.scaleOf(slot), op, std::move(right.number));
@@ -273,7 +279,9 @@ class Binder {
 
 std::size_t resolveColumn(const DbfFile& table, std::string_view column) {
   const std::optional<std::size_t> field = table.findField(column);
-  if (!field) throw EngineError(text::ansi("Coluna desconhecida ") + std::string(column) + text::ansi(" na tabela ") + table.displayName());
+  if (!field)
+    throw EngineError(text::ansi("Coluna desconhecida ") + std::string(column) + text::ansi(" na tabela ") +
+                      table.displayName());
   return *field;
 }
 

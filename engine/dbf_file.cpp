@@ -27,7 +27,8 @@ std::string hexByte(unsigned value) {
 }
 
 bool isVisualFoxPro(unsigned char version) {
-  return version == dbf::kVisualFoxPro || version == dbf::kVisualFoxProAutoIncrement || version == dbf::kVisualFoxProVarchar;
+  return version == dbf::kVisualFoxPro || version == dbf::kVisualFoxProAutoIncrement ||
+         version == dbf::kVisualFoxProVarchar;
 }
 
 // dBase III, IV and V, with or without memo, FoxPro 2 and Visual FoxPro.
@@ -70,8 +71,8 @@ void readExactly(TableSource& source, char* into, std::size_t count) {
 
 [[noreturn]] void failRecordCount(const std::string& displayName, std::size_t declared, std::size_t records) {
   failInvalidTable(displayName, text::ansi("número de registros do cabeçalho (") + std::to_string(declared) +
-                                    text::ansi(") não confere com o arquivo, que termina após ") + std::to_string(records) +
-                                    " registros");
+                                    text::ansi(") não confere com o arquivo, que termina após ") +
+                                    std::to_string(records) + " registros");
 }
 
 struct Descriptors {
@@ -93,8 +94,11 @@ class HeaderReader {
       fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " bytes)");
     if (!isReadableVersion(version())) fail(text::ansi("versão ") + hexByte(version()) + " desconhecida");
     const std::size_t length = readLittleEndian(bytes_, dbf::kHeaderLengthAt, 2);
-    if (length < dbf::kHeaderSize + 1) fail(text::ansi("comprimento do cabeçalho ") + std::to_string(length) + text::ansi(" inválido"));
-    if (length > fileSize_) fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " de " + std::to_string(length) + " bytes)");
+    if (length < dbf::kHeaderSize + 1)
+      fail(text::ansi("comprimento do cabeçalho ") + std::to_string(length) + text::ansi(" inválido"));
+    if (length > fileSize_)
+      fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " de " + std::to_string(length) +
+           " bytes)");
     return length;
   }
 
@@ -106,7 +110,9 @@ class HeaderReader {
     const auto driver = static_cast<unsigned char>(bytes_[dbf::kLanguageDriverAt]);
     if (driver == 0 && cpgText) {
       const std::optional<CodePage> named = codePageOfName(*cpgText);
-      if (!named) fail(text::ansi("página de código \"") + text::fromUtf8(*cpgText) + text::ansi("\" do arquivo .cpg não suportada"));
+      if (!named)
+        fail(text::ansi("página de código \"") + text::fromUtf8(*cpgText) +
+             text::ansi("\" do arquivo .cpg não suportada"));
       return *named;
     }
     const std::optional<CodePage> codePage = codePageOfLanguageDriver(driver);
@@ -128,19 +134,21 @@ class HeaderReader {
       field.offset = field.fileOffset = offset;
       offset += field.length;
       if (offset > recordLength)
-        fail(text::ansi("campo ") + field.name + text::ansi(" ultrapassa o registro de ") + std::to_string(recordLength) + " bytes");
+        fail(text::ansi("campo ") + field.name + text::ansi(" ultrapassa o registro de ") +
+             std::to_string(recordLength) + " bytes");
       if (field.kind->hidden) {
         if (found.nullFlags) fail(text::ansi("campo de nulos repetido"));
         found.nullFlags.emplace(field.fileOffset, field.length);
         continue;
       }
-      if (foxPro && (static_cast<unsigned char>(bytes_[at + dbf::kFieldFlagsAt]) & dbf::kNullableField)) field.nullBit = nullBits++;
+      if (foxPro && (static_cast<unsigned char>(bytes_[at + dbf::kFieldFlagsAt]) & dbf::kNullableField))
+        field.nullBit = nullBits++;
       found.fields.push_back(std::move(field));
     }
     if (found.fields.empty()) fail(text::ansi("nenhum campo definido"));
     if (offset != recordLength)
-      fail(text::ansi("comprimento do registro (") + std::to_string(recordLength) + text::ansi(") não confere com os campos (") +
-           std::to_string(offset) + ")");
+      fail(text::ansi("comprimento do registro (") + std::to_string(recordLength) +
+           text::ansi(") não confere com os campos (") + std::to_string(offset) + ")");
     if (nullBits > 0 && (!found.nullFlags || found.nullFlags->second * 8 < static_cast<std::size_t>(nullBits)))
       fail(text::ansi("campo de nulos ausente ou curto demais para os campos que aceitam nulo"));
     return found;
@@ -157,7 +165,8 @@ class HeaderReader {
     const char type = bytes_[at + dbf::kFieldTypeAt];
     const FieldKind* kind = fieldKindOf(type);
     if (!kind)
-      fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") + hexByte(static_cast<unsigned char>(type)) + text::ansi(" não suportado"));
+      fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") +
+           hexByte(static_cast<unsigned char>(type)) + text::ansi(" não suportado"));
     const auto length = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldLengthAt]);
     if (length == 0) fail(text::ansi("campo ") + std::string(name) + text::ansi(" de comprimento zero"));
     if (kind->fixedLength != 0 && length != kind->fixedLength)
@@ -224,7 +233,8 @@ DbfFile::FileLayout DbfFile::readHeader(TableSource& source) {
   readExactly(source, header.data() + dbf::kHeaderSize, headerLength - dbf::kHeaderSize);
 
   const HeaderReader reader(displayName_, header, fileSize);
-  codePage_ = reader.codePage(static_cast<unsigned char>(header[dbf::kLanguageDriverAt]) == 0 ? source.codePageName() : std::nullopt);
+  codePage_ = reader.codePage(static_cast<unsigned char>(header[dbf::kLanguageDriverAt]) == 0 ? source.codePageName()
+                                                                                              : std::nullopt);
   toAnsi_ = &toAnsiMap(codePage_);
   recordLength_ = readLittleEndian(header, dbf::kRecordLengthAt, 2);
   Descriptors descriptors = reader.descriptors(headerLength, recordLength_);
@@ -246,7 +256,9 @@ DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
   for (Field& field : fields_) field.held = false;
   bool nullable = false;
   for (const std::size_t field : chosen) {
-    if (field >= fields_.size()) throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") + displayName_);
+    if (field >= fields_.size())
+      throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") +
+                        displayName_);
     fields_[field].held = true;
     nullable = nullable || fields_[field].nullBit >= 0;
   }
@@ -298,10 +310,12 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
     for (; at + layout.recordLength <= filled; at += layout.recordLength, ++number) {
       const char* record = buffer.data() + at;
       if (*record == dbf::kDeletedRecord) continue;
-      if (static_cast<unsigned char>(*record) == dbf::kEndOfFile) failRecordCount(displayName_, layout.declaredCount, number);
+      if (static_cast<unsigned char>(*record) == dbf::kEndOfFile)
+        failRecordCount(displayName_, layout.declaredCount, number);
       if (*record != dbf::kLiveRecord)
         failInvalidTable(displayName_, text::ansi("registro ") + std::to_string(number + 1) +
-                                           text::ansi(" com marca de exclusão inválida ") + hexByte(static_cast<unsigned char>(*record)));
+                                           text::ansi(" com marca de exclusão inválida ") +
+                                           hexByte(static_cast<unsigned char>(*record)));
       const std::size_t index = fileRecord_.size();
       if (index == room) {
         const std::size_t larger = std::min(layout.recordCount, room * 2);
@@ -315,7 +329,8 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
       }
       fileRecord_.push_back(static_cast<std::uint32_t>(number));
       if (codePage_ == CodePage::Utf8) convertUtf8Fields(records_.data() + index * recordLength_, number);
-      if (mayDrop && !request->keep(*this, index, std::string_view(records_.data() + index * recordLength_, recordLength_)))
+      if (mayDrop &&
+          !request->keep(*this, index, std::string_view(records_.data() + index * recordLength_, recordLength_)))
         fileRecord_.pop_back();
     }
     carried = filled - at;
@@ -344,10 +359,12 @@ void DbfFile::convertUtf8Fields(char* record, std::size_t fileRecord) const {
     if (value.size() == field.length) value.remove_suffix(text::cutUtf8TailLength(value));
     char32_t fault = 0;
     const std::optional<std::string> ansi = text::fromUtf8Exactly(value, fault);
-    const std::string where = text::ansi(" no campo ") + field.name + text::ansi(" do registro ") + std::to_string(fileRecord + 1) +
-                              text::ansi(" da tabela ") + displayName_;
+    const std::string where = text::ansi(" no campo ") + field.name + text::ansi(" do registro ") +
+                              std::to_string(fileRecord + 1) + text::ansi(" da tabela ") + displayName_;
     if (!ansi && fault == 0) throw EngineError(text::ansi("Texto UTF-8 inválido") + where);
-    if (!ansi) throw EngineError(text::ansi("Caractere ") + codePointText(fault) + text::ansi(" sem equivalente em Windows-1252") + where);
+    if (!ansi)
+      throw EngineError(text::ansi("Caractere ") + codePointText(fault) +
+                        text::ansi(" sem equivalente em Windows-1252") + where);
     std::memcpy(bytes, ansi->data(), ansi->size());
     std::memset(bytes + ansi->size(), ' ', field.length - ansi->size());
   }
@@ -367,14 +384,15 @@ std::string_view DbfFile::record(std::size_t index) const {
 }
 
 void DbfFile::throwRecordOutOfRange(std::size_t index) const {
-  throw EngineError(text::ansi("Registro ") + std::to_string(index + 1) + text::ansi(" inexistente na tabela ") + displayName_ +
-                    text::ansi(", que tem ") + std::to_string(fileRecord_.size()) + " registros");
+  throw EngineError(text::ansi("Registro ") + std::to_string(index + 1) + text::ansi(" inexistente na tabela ") +
+                    displayName_ + text::ansi(", que tem ") + std::to_string(fileRecord_.size()) + " registros");
 }
 
 // Out of line: the check before it runs for every field printed.
 void DbfFile::throwFieldNotHeld(std::size_t field) const {
   if (field >= fields_.size())
-    throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") + displayName_);
+    throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") +
+                      displayName_);
   throw EngineError(text::ansi("Campo ") + fields_[field].name + text::ansi(" não lido da tabela ") + displayName_);
 }
 
@@ -410,8 +428,9 @@ void DbfFile::throwInvalidValue(std::size_t record, std::size_t field) const {
     for (const char c : bytes) shown += hexByte(static_cast<unsigned char>(c)).substr(2);
   else
     shown = trimTrailingPads(bytes);
-  throw EngineError(text::ansi("Valor inválido \"") + shown + text::ansi("\" no campo ") + f.name + text::ansi(" do registro ") +
-                    std::to_string(fileRecord_[record] + 1) + text::ansi(" da tabela ") + displayName_);
+  throw EngineError(text::ansi("Valor inválido \"") + shown + text::ansi("\" no campo ") + f.name +
+                    text::ansi(" do registro ") + std::to_string(fileRecord_[record] + 1) + text::ansi(" da tabela ") +
+                    displayName_);
 }
 
 }  // namespace qav94::engine

@@ -68,7 +68,8 @@ class DbfFile {
   static DbfFile open(const std::filesystem::path& file, ReadRequest& request);
   // The same checks over bytes already in memory; displayName names the table in messages, and
   // codePageName stands for the .cpg file a table on disk may have beside it.
-  static DbfFile fromBytes(std::string displayName, std::string_view bytes, std::optional<std::string> codePageName = {});
+  static DbfFile fromBytes(std::string displayName, std::string_view bytes,
+                           std::optional<std::string> codePageName = {});
 
   const std::string& displayName() const { return displayName_; }
   // Every field but the hidden null flags.

@@ -24,7 +24,8 @@ void checkField(const FieldSpec& field) {
   const auto fail = [&](const std::string& fault) {
     throw EngineError(text::ansi("Campo \"") + field.name + "\" " + fault);
   };
-  if (field.name.empty() || field.name.size() > dbf::kMaxFieldName) fail(text::ansi("com nome vazio ou de mais de 10 caracteres"));
+  if (field.name.empty() || field.name.size() > dbf::kMaxFieldName)
+    fail(text::ansi("com nome vazio ou de mais de 10 caracteres"));
   for (const char c : field.name)
     if (!isNameCharacter(c)) fail(text::ansi("com caractere inválido no nome"));
   if (field.length == 0) fail(text::ansi("de comprimento zero"));
@@ -65,7 +66,8 @@ std::string characterValue(const FieldSpec& field, const std::string& value) {
 DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields)
     : DbfWriter(file, std::move(fields), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())) {}
 
-DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields, std::chrono::year_month_day lastUpdate)
+DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> fields,
+                     std::chrono::year_month_day lastUpdate)
     : target_(file),
       temporary_(file.string() + ".tmp"),
       fields_(std::move(fields)),

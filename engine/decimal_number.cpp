@@ -25,7 +25,8 @@ const char* skipLeadingBlanks(const char* p, const char* end) {
     std::memcpy(&eight, at, 8);
     const std::uint64_t differs = eight ^ kEightBlanks;
     if (differs == 0) return 8;
-    if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(differs)) / 8;
+    if constexpr (std::endian::native == std::endian::little)
+      return static_cast<std::size_t>(std::countr_zero(differs)) / 8;
     std::size_t i = 0;
     while (at[i] == ' ') ++i;
     return i;

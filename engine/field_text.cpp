@@ -36,7 +36,8 @@ bool appendCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string&
   }
   const std::size_t at = out.size();
   out.resize(at + bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) out[at + i] = static_cast<char>(toAnsi[static_cast<unsigned char>(bytes[i])]);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    out[at + i] = static_cast<char>(toAnsi[static_cast<unsigned char>(bytes[i])]);
   return true;
 }
 

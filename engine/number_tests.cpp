@@ -31,7 +31,8 @@ NumberConstant::NumberConstant(std::string written) : text_(std::move(written)) 
   if (parseDecimal(text_, number_) != DecimalParse::Number) throw EngineError(text::ansi("Número inválido: ") + text_);
 }
 
-FieldTests::FieldTests(std::size_t slot, unsigned scale, ComparisonOperator op, std::unique_ptr<NumberConstant> constant)
+FieldTests::FieldTests(std::size_t slot, unsigned scale, ComparisonOperator op,
+                       std::unique_ptr<NumberConstant> constant)
     : slot_(slot) {
   const ScaledBound bound = scaledBound(constant->number(), scale);
   tests_.push_back(Test{op, std::move(constant), bound});
@@ -56,7 +57,8 @@ bool FieldTests::matches(RecordNumbers& record) const {
   const FieldNumber* value = record.number(slot_);
   if (!value) return false;
   for (const Test& test : tests_) {
-    const int order = value->fits ? compareScaled(value->scaled, test.bound) : compareDecimal(value->exact, test.constant->number());
+    const int order = value->fits ? compareScaled(value->scaled, test.bound)
+                                  : compareDecimal(value->exact, test.constant->number());
     if (!holds(test.op, order)) return false;
   }
   return true;

@@ -95,7 +95,8 @@ class Parser {
   void advance() {
     current_ = lexer_.next();
     if (current_.kind == TokenKind::UnterminatedString) failAt(text::ansi("texto entre aspas sem fechamento"));
-    if (current_.kind == TokenKind::Illegal) failAt(text::ansi("caractere inesperado ") + illegalCharacter(current_.text.front()));
+    if (current_.kind == TokenKind::Illegal)
+      failAt(text::ansi("caractere inesperado ") + illegalCharacter(current_.text.front()));
   }
 
   [[noreturn]] void failAt(const std::string& fault) const {

@@ -13,7 +13,9 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kPage = std::size_t{4} << 10;
 constexpr std::size_t kPopulated = std::size_t{64} << 10;  // smaller blocks come from malloc
 
-std::size_t roundedUp(std::size_t size, std::size_t alignment) { return (size + alignment - 1) / alignment * alignment; }
+std::size_t roundedUp(std::size_t size, std::size_t alignment) {
+  return (size + alignment - 1) / alignment * alignment;
+}
 
 }  // namespace
 

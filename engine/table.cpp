@@ -42,7 +42,8 @@ void Table::setIndexName(std::string name) {
 
 void Table::open() {
   if (active()) return;
-  file_.emplace(DbfFile::open(findTableFile(databaseName_.empty() ? std::filesystem::path(".") : databaseName_, tableName_)));
+  file_.emplace(
+      DbfFile::open(findTableFile(databaseName_.empty() ? std::filesystem::path(".") : databaseName_, tableName_)));
   try {
     applyIndex();
   } catch (...) {
@@ -113,9 +114,10 @@ bool Table::findKey(std::string_view name) {
   if (!keyField_) throw EngineError(text::ansi("Busca por chave sem índice na tabela ") + tableName_);
   const ByteMap& map = table.toAnsi();
   const ByteMap& ansi = toAnsiMap(CodePage::WindowsAnsi);
-  const auto found = std::lower_bound(order_.begin(), order_.end(), name, [&](std::uint32_t record, std::string_view key) {
-    return compareText(table.fieldBytes(record, *keyField_), map, key, ansi) < 0;
-  });
+  const auto found =
+      std::lower_bound(order_.begin(), order_.end(), name, [&](std::uint32_t record, std::string_view key) {
+        return compareText(table.fieldBytes(record, *keyField_), map, key, ansi) < 0;
+      });
   if (found == order_.end() || compareText(table.fieldBytes(*found, *keyField_), map, name, ansi) != 0) return false;
   cursor_ = static_cast<std::size_t>(found - order_.begin());
   return true;

@@ -25,14 +25,16 @@ bool isPlainFileName(std::string_view name) {
 }
 
 // The entries of the directory whose names equal `wanted` (UTF-8) but for case, sorted.
-std::vector<std::filesystem::path> namesIgnoringCase(const std::filesystem::path& directory, const std::string& wanted) {
+std::vector<std::filesystem::path> namesIgnoringCase(const std::filesystem::path& directory,
+                                                     const std::string& wanted) {
   const std::string wantedLower = lowered(wanted);
   std::error_code error;
   std::vector<std::filesystem::path> matches;
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
     if (lowered(it->path().filename().string()) == wantedLower) matches.push_back(it->path());
   if (error)
-    throw EngineError(text::ansi("Diretório ") + text::programPathText(directory) + text::ansi(" não encontrado ou sem permissão de leitura"));
+    throw EngineError(text::ansi("Diretório ") + text::programPathText(directory) +
+                      text::ansi(" não encontrado ou sem permissão de leitura"));
   std::sort(matches.begin(), matches.end());
   return matches;
 }
@@ -46,7 +48,8 @@ std::optional<std::filesystem::path> onlyMatch(const std::filesystem::path& dire
     for (std::size_t i = 0; i < matches.size(); ++i)
       names += (i == 0 ? "" : (i + 1 == matches.size() ? " e " : ", ")) + text::programPathText(matches[i].filename());
     throw EngineError(text::ansi("Há mais de um arquivo ") + text::fromUtf8(wanted) + text::ansi(" no diretório ") +
-                      text::programPathText(directory) + ": " + names + text::ansi(", nomes que diferem só em maiúsculas e minúsculas"));
+                      text::programPathText(directory) + ": " + names +
+                      text::ansi(", nomes que diferem só em maiúsculas e minúsculas"));
   }
   return matches.front();
 }
@@ -59,9 +62,11 @@ std::filesystem::path findTableFile(const std::filesystem::path& directory, std:
                       text::ansi("\": a tabela deve ser um arquivo do diretório ") + text::programPathText(directory));
   const std::optional<std::filesystem::path> found = onlyMatch(directory, text::toUtf8(fileName));
   if (!found)
-    throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") + text::programPathText(directory));
+    throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") +
+                      text::programPathText(directory));
   std::error_code error;
-  if (!std::filesystem::is_regular_file(*found, error)) throw EngineError(text::ansi("Tabela ") + text::programPathText(*found) + text::ansi(" não é um arquivo"));
+  if (!std::filesystem::is_regular_file(*found, error))
+    throw EngineError(text::ansi("Tabela ") + text::programPathText(*found) + text::ansi(" não é um arquivo"));
   return *found;
 }
 

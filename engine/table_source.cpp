@@ -23,7 +23,9 @@ constexpr std::size_t kLongestCodePageName = 64;
 // Opened without waiting, so a FIFO named like the table is refused instead of blocking until a
 // writer comes.
 FileSource::FileSource(const std::filesystem::path& file)
-    : file_(file), displayName_(text::programPathText(file)), fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    : file_(file),
+      displayName_(text::programPathText(file)),
+      fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   if (fd_ < 0) throw EngineError(text::ansi("Não foi possível abrir a tabela ") + displayName_);
   struct stat status {};
   const bool statusRead = ::fstat(fd_, &status) == 0;
@@ -53,7 +55,8 @@ std::optional<std::string> FileSource::codePageName() const {
   const std::optional<std::filesystem::path> cpg = findSiblingFile(file_, ".cpg");
   if (!cpg) return std::nullopt;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(*cpg, error)) throw EngineError(text::programPathText(*cpg) + text::ansi(" não é um arquivo"));
+  if (!std::filesystem::is_regular_file(*cpg, error))
+    throw EngineError(text::programPathText(*cpg) + text::ansi(" não é um arquivo"));
   std::ifstream in(*cpg, std::ios::binary);
   if (!in) throw EngineError(text::ansi("Falha ao ler o arquivo ") + text::programPathText(*cpg));
   std::string text(kLongestCodePageName + 1, '\0');

@@ -11,7 +11,8 @@ std::vector<std::string> columnCatalogue(const std::vector<std::string>& product
   std::vector<std::string> catalogue(engine::survey::kIdentificationColumns.begin(),
                                      engine::survey::kIdentificationColumns.end());
   for (const std::string& product : productLines) {
-    for (const std::string_view tag : engine::survey::kMeasureTags) catalogue.push_back(std::string(tag) + productCode(product));
+    for (const std::string_view tag : engine::survey::kMeasureTags)
+      catalogue.push_back(std::string(tag) + productCode(product));
   }
   return catalogue;
 }

@@ -54,7 +54,8 @@ void TFRESULTADO::BitBtn5Click() {
     chart.set(kit::kChartPointName, r - range.top, StringGrid1.cell(2, r));
   }
   chart.set(kit::kChartScale, kit::kChartScaleStep, static_cast<float>(largest / 10));
-  for (int c = range.left; c <= range.right; ++c) chart.set(kit::kChartSeriesText, c - range.left, StringGrid1.cell(c, 0));
+  for (int c = range.left; c <= range.right; ++c)
+    chart.set(kit::kChartSeriesText, c - range.left, StringGrid1.cell(c, 0));
   chart.setpType(chart.pType() | 0x1000);
   chart.setLeftGap(80);
   program_.fgrafico.Show();

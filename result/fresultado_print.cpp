@@ -83,7 +83,8 @@ void TFRESULTADO::BitBtn3Click() {
 void TFRESULTADO::printReport(kit::Printer& printer) {
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
   const kit::ListBox& names = program_.FROTEIRO.ListBox6;
-  const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, static_cast<std::size_t>(headings.count()));
+  const auto entries =
+      request::resultCatalogueIndexes(program_.IndiceCatalogo, static_cast<std::size_t>(headings.count()));
   std::vector<ReportColumn> columns;
   for (std::size_t j = 0; j < entries.size(); ++j) {
     const int row = static_cast<int>(j);

@@ -35,7 +35,8 @@ struct DataColumn {
 std::size_t formattingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 // Rows [first, last) of the answer as lines of the data file.
-std::string dataLines(const engine::Query& query, std::size_t first, std::size_t last, const std::vector<DataColumn>& columns) {
+std::string dataLines(const engine::Query& query, std::size_t first, std::size_t last,
+                      const std::vector<DataColumn>& columns) {
   std::size_t lineLength = kLineEnd.size();
   for (const DataColumn& column : columns) lineLength += column.width + 1;
   std::string text;
@@ -121,7 +122,8 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   std::vector<LayoutField> fields;
   for (std::size_t j = 0; j < entries.size(); ++j) {
     const int row = static_cast<int>(j);
-    fields.push_back({row < headings.count() ? headings.item(row) : std::string(), program_.TamanhoCatalogo[entries[j]]});
+    fields.push_back(
+        {row < headings.count() ? headings.item(row) : std::string(), program_.TamanhoCatalogo[entries[j]]});
     columns.push_back({request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)});
   }
 
@@ -137,7 +139,8 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   for (std::size_t written = 0; written < records; written += kBlockRows) {
     while (formatted < records && blocks.size() < formattingThreads()) {
       const std::size_t last = std::min(formatted + kBlockRows, records);
-      blocks.push_back(std::async(std::launch::async, dataLines, std::cref(Query1), formatted, last, std::cref(columns)));
+      blocks.push_back(
+          std::async(std::launch::async, dataLines, std::cref(Query1), formatted, last, std::cref(columns)));
       formatted = last;
     }
     const std::string text = blocks.front().get();

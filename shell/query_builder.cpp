@@ -148,7 +148,8 @@ void runQuery(Program& p) {
   gauge.addProgress(10);
   // Against the fixed catalogue, not the products dialog's copy of it: before that dialog is first
   // confirmed its copy is empty, and saving and printing would find no column at all.
-  p.IndiceCatalogo = request::catalogueIndexes(summary.ListBox6.items(), request::columnCatalogue(p.Fprod.ListBox1.items()));
+  p.IndiceCatalogo =
+      request::catalogueIndexes(summary.ListBox6.items(), request::columnCatalogue(p.Fprod.ListBox1.items()));
   gauge.addProgress(10);
   gauge.hide();
   result.Label5.setCaption(std::to_string(records) + "  ITENS SELECIONADOS");

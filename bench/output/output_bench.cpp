@@ -250,7 +250,8 @@ class Benchmark {
       const std::string status = result.Label2.caption();
       const std::string prefix = text::ansi("Impressão concluida  ");
       if (status.rfind(prefix, 0) != 0) throw std::runtime_error("the print did not end: " + status);
-      const QString file = QDir(QString::fromStdString(options_.tables.string())).filePath(desktop::toQString(status.substr(prefix.size())));
+      const QString file = QDir(QString::fromStdString(options_.tables.string()))
+                               .filePath(desktop::toQString(status.substr(prefix.size())));
       pages = pdfPages(file);
       QFile::remove(file);
       times.push_back(elapsed);

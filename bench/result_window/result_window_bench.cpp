@@ -177,10 +177,12 @@ class Benchmark {
   // are the repeated figures.
   void reportQueries() const {
     const QueryFigures& first = queries_.front();
-    std::printf("answer: %d rows x %d columns, statement %zu lines (SELECT *), message box answered inside the timing\n",
-                first.rows, first.columns, statement_.size());
-    std::printf("\nfirst query of the process: %.1f ms to painted (shown %.1f, box %.1f, shown to painted %.1f, close %.1f)",
-                first.painted, first.shown, first.box, first.painted - first.shown, first.close);
+    std::printf(
+        "answer: %d rows x %d columns, statement %zu lines (SELECT *), message box answered inside the timing\n",
+        first.rows, first.columns, statement_.size());
+    std::printf(
+        "\nfirst query of the process: %.1f ms to painted (shown %.1f, box %.1f, shown to painted %.1f, close %.1f)",
+        first.painted, first.shown, first.box, first.painted - first.shown, first.close);
     if (!engineRuns_.empty()) std::printf("; engine alone %.1f ms", engineRuns_.front());
     std::printf("\n");
     if (queries_.size() < 2) return;
@@ -193,8 +195,9 @@ class Benchmark {
     const auto line = [](const char* name, const Summary& s) {
       std::printf("| %s | %.1f ms | %.1f ms | %.1f ms |\n", name, s.median, s.minimum, s.maximum);
     };
-    std::printf("\nrepeated queries (runs 2 to %zu):\n\n| from the query button | median | min | max |\n|---|---|---|---|\n",
-                queries_.size());
+    std::printf(
+        "\nrepeated queries (runs 2 to %zu):\n\n| from the query button | median | min | max |\n|---|---|---|---|\n",
+        queries_.size());
     const Summary painted = column([](const QueryFigures& q) { return q.painted; });
     line("to the result window painted", painted);
     line("to the result window shown", column([](const QueryFigures& q) { return q.shown; }));

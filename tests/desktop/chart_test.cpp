@@ -116,7 +116,8 @@ TEST_F(ChartTest, ARangeOfTheAcreResultIsDrawnAsGroupedBarsWithItsTextsAndScale)
       const QStringList labels = static_cast<QBarCategoryAxis*>(categories.constFirst())->categories();
       ASSERT_EQ(labels.size(), points);
       EXPECT_EQ(labels.constFirst(), QStringLiteral("1 ") + toQString(grid.cell(2, 2)).trimmed());
-      EXPECT_EQ(labels.constLast(), QString::number(points) + QLatin1Char(' ') + toQString(grid.cell(2, points + 1)).trimmed());
+      EXPECT_EQ(labels.constLast(),
+                QString::number(points) + QLatin1Char(' ') + toQString(grid.cell(2, points + 1)).trimmed());
       const auto scale = drawn.axes(Qt::Vertical, &bars);
       ASSERT_EQ(scale.size(), 1);
       EXPECT_EQ(static_cast<QValueAxis*>(scale.constFirst())->min(), 0);
@@ -164,7 +165,8 @@ TEST_F(ChartTest, TheChartIsSavedAsPngOrSvgAndCopied) {
       EXPECT_EQ(size, QSize(625, 321));
 
       saveImage(folder.filePath(QStringLiteral("grafico")), QStringLiteral("Imagem PNG (*.png)"));
-      EXPECT_EQ(dialogFilters, (QStringList{QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("Imagem SVG (*.svg)")}));
+      EXPECT_EQ(dialogFilters,
+                (QStringList{QStringLiteral("Imagem PNG (*.png)"), QStringLiteral("Imagem SVG (*.svg)")}));
       const QImage png(folder.filePath(QStringLiteral("grafico.png")));
       EXPECT_EQ(png.size(), size);
 

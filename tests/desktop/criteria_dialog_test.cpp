@@ -67,7 +67,8 @@ class CriteriaDialogTest : public ProgramTest {
     };
     const int start = cursorAt(0).center().x();
     const QRect end = cursorAt(static_cast<int>(shown.text().size()));
-    return end.center().x() - start == shown.fontMetrics().horizontalAdvance(shown.text()) && end.right() < shown.width();
+    return end.center().x() - start == shown.fontMetrics().horizontalAdvance(shown.text()) &&
+           end.right() < shown.width();
   }
 
   bool hasFocus(const kit::Control& control) { return QApplication::focusWidget() == &widgetOf(control); }
@@ -87,7 +88,8 @@ class CriteriaDialogTest : public ProgramTest {
 TEST_F(CriteriaDialogTest, EachStageOnScreen) {
   openCriteria([this](program::TFCRITERIO& d, FormWindow& window) {
     // The three pickers share one place; each list shows in its own font.
-    for (const kit::Control* picker : std::initializer_list<const kit::Control*>{&d.ListBox2, &d.ListBox5, &d.MaskEdit1}) {
+    for (const kit::Control* picker :
+         std::initializer_list<const kit::Control*>{&d.ListBox2, &d.ListBox5, &d.MaskEdit1}) {
       EXPECT_EQ(widgetOf(*picker).pos(), QPoint(232, 62)) << picker->name();
     }
     for (const kit::Control* text :

@@ -58,7 +58,8 @@ TEST_F(HelpViewerTest, AJumpOpensTheViewerAtItsTopicWithTheTopicList) {
   const QString shown = viewer->browser().toPlainText();
   EXPECT_TRUE(shown.contains(QString::fromUtf8("Nível geográfico"))) << shown.toStdString();
   // Help text is text: no markup of its own.
-  EXPECT_TRUE(shown.contains(QString::fromUtf8("Escolha os itens <geográficos> & volte à ajuda."))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QString::fromUtf8("Escolha os itens <geográficos> & volte à ajuda.")))
+      << shown.toStdString();
   EXPECT_TRUE(boxes.empty());
 }
 
@@ -96,7 +97,8 @@ TEST_F(HelpViewerTest, TheViewerOpensOnItsScreen) {
   viewer->move(area.right() - 100, area.bottom() - 50);
   viewer->resize(area.width() + 200, area.height() + 100);
   app.helpJump("NIVEL");
-  EXPECT_TRUE(area.contains(viewer->frameGeometry())) << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
+  EXPECT_TRUE(area.contains(viewer->frameGeometry()))
+      << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
   saveScreenshot(*viewer, QStringLiteral("help-viewer-fitted"));
 }
 

@@ -62,7 +62,8 @@ TEST_F(OutputTest, TheResultIsSavedThroughTheDialogAndPrintedToAPdfFile) {
     processEvents();
     const QStringList pdfs = QDir(start.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^qav94-\\d{8}-\\d{6}\\.pdf$")).match(pdfs[0]).hasMatch()) << pdfs[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^qav94-\\d{8}-\\d{6}\\.pdf$")).match(pdfs[0]).hasMatch())
+        << pdfs[0].toStdString();
     pdfFile = QDir(start.path()).filePath(pdfs[0]);
     EXPECT_EQ(label2(), QStringLiteral("Impressão concluida  ") + pdfs[0]);
     saveScreenshot(windowOf(program.FRESULTADO), QStringLiteral("result-printed"));
@@ -88,7 +89,8 @@ TEST_F(OutputTest, APrintThatCannotStartIsReportedAndLeavesNoFile) {
     clickButton(program.FRESULTADO.BitBtn3);
     processEvents();
     EXPECT_EQ(label2(), QStringLiteral("Impressão não concluida"));
-    for (const kit::BitBtn* button : {&program.FRESULTADO.BitBtn1, &program.FRESULTADO.BitBtn3, &program.FRESULTADO.BitBtn4}) {
+    for (const kit::BitBtn* button :
+         {&program.FRESULTADO.BitBtn1, &program.FRESULTADO.BitBtn3, &program.FRESULTADO.BitBtn4}) {
       EXPECT_TRUE(widgetOf(*button).isEnabled()) << button->name();
     }
   });

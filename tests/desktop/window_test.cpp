@@ -51,7 +51,8 @@ TEST(ScreenFit, AWindowIsMovedInFromTheEdgesItCrossesAndShrunkWhenLarger) {
       {{500, 0, 1100, 300}, {0, 0, 1024, 300}},
   };
   for (const auto& c : cases) EXPECT_EQ(fittedInto(c.frame, screen), c.fitted) << c.frame.x() << "," << c.frame.y();
-  EXPECT_EQ(fittedInto({1700, 500, 300, 200}, QRect(1024, 0, 800, 600)), QRect(1524, 400, 300, 200));  // a second screen
+  EXPECT_EQ(fittedInto({1700, 500, 300, 200}, QRect(1024, 0, 800, 600)),
+            QRect(1524, 400, 300, 200));  // a second screen
 }
 
 class WindowTest : public DesktopTest {
@@ -257,7 +258,9 @@ class DropForm : public CountingForm {
     Panel1.setDragMode(kit::DragMode::Automatic);
   }
   bool FormDragOver(const kit::Control& source, int, int) override { return &source == &Panel1; }
-  void FormDragDrop(kit::Control& source, int x, int y) override { source.setBounds(x, y, source.width(), source.height()); }
+  void FormDragDrop(kit::Control& source, int x, int y) override {
+    source.setBounds(x, y, source.width(), source.height());
+  }
   kit::Panel Panel1{*this, "Panel1"};
 };
 

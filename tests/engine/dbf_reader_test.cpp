@@ -59,28 +59,61 @@ TEST(DbfReader, FieldTextByType) {
     char type;
     std::string stored, text;
   } cases[] = {
-      {'C', "ACRE      ", "ACRE"}, {'C', "  RIO  ", "  RIO"},   {'C', "   ", ""},
+      {'C', "ACRE      ", "ACRE"},
+      {'C', "  RIO  ", "  RIO"},
+      {'C', "   ", ""},
       // trailing blanks are skipped eight at a time: runs around that width, NUL padding among them
-      {'C', "RIO BRANCO        ", "RIO BRANCO"}, {'C', "X                ", "X"}, {'C', std::string("A\0 \0        ", 12), "A"},
-      {'C', "        ", ""},      {'C', " 1234567", " 1234567"},
-      {'N', "  12.50", "12.5"},   {'N', "   1234", "1234"},     {'N', "  -5.00", "-5"},
-      {'N', "       ", ""},       {'N', "*******", ""},         {'F', " 0.1250", "0.125"},
-      {'N', "  -0.50", "-0.5"},   {'N', "   0.00", "0"},        {'N', " -00.00", "0"},
-      {'N', " 007.10", "7.1"},    {'N', "    .25", "0.25"},     {'N', "  1200.", "1200"},
+      {'C', "RIO BRANCO        ", "RIO BRANCO"},
+      {'C', "X                ", "X"},
+      {'C', std::string("A\0 \0        ", 12), "A"},
+      {'C', "        ", ""},
+      {'C', " 1234567", " 1234567"},
+      {'N', "  12.50", "12.5"},
+      {'N', "   1234", "1234"},
+      {'N', "  -5.00", "-5"},
+      {'N', "       ", ""},
+      {'N', "*******", ""},
+      {'F', " 0.1250", "0.125"},
+      {'N', "  -0.50", "-0.5"},
+      {'N', "   0.00", "0"},
+      {'N', " -00.00", "0"},
+      {'N', " 007.10", "7.1"},
+      {'N', "    .25", "0.25"},
+      {'N', "  1200.", "1200"},
       // the forms either side of the short path for right-aligned digits, at a saved file's width
-      {'N', "          85.00", "85"}, {'N', "           0.00", "0"}, {'N', "          -0.00", "0"},
-      {'N', "             -0", "0"},  {'N', "              0", "0"},  {'N', "          -0.50", "-0.5"},
-      {'N', "         208.65", "208.65"}, {'N', "       10200.10", "10200.1"}, {'N', "            05", "5"},
-      {'N', "            +5", "5"},  {'N', "           -.5", "-0.5"}, {'N', "           12 ", "12"},
-      {'N', "       1200.", "1200"}, {'N', "               ", ""},  {'N', "              *", ""},
-      {'D', "19940315", "19940315"}, {'D', "        ", ""},     {'L', "T", "T"},
-      {'L', "y", "T"},            {'L', "F", "F"},              {'L', "n", "F"},
-      {'L', "?", ""},             {'L', " ", ""},               {'M', "        12", ""},
+      {'N', "          85.00", "85"},
+      {'N', "           0.00", "0"},
+      {'N', "          -0.00", "0"},
+      {'N', "             -0", "0"},
+      {'N', "              0", "0"},
+      {'N', "          -0.50", "-0.5"},
+      {'N', "         208.65", "208.65"},
+      {'N', "       10200.10", "10200.1"},
+      {'N', "            05", "5"},
+      {'N', "            +5", "5"},
+      {'N', "           -.5", "-0.5"},
+      {'N', "           12 ", "12"},
+      {'N', "       1200.", "1200"},
+      {'N', "               ", ""},
+      {'N', "              *", ""},
+      {'D', "19940315", "19940315"},
+      {'D', "        ", ""},
+      {'L', "T", "T"},
+      {'L', "y", "T"},
+      {'L', "F", "F"},
+      {'L', "n", "F"},
+      {'L', "?", ""},
+      {'L', " ", ""},
+      {'M', "        12", ""},
       // some tools write F and N fields with an exponent
-      {'F', "   1.5e3", "1500"},   {'F', "-25E-4", "-0.0025"},    {'N', " 1E+2", "100"},
-      {'F', "0.0e0", "0"},        {'F', "12.5e-1 ", "1.25"},
+      {'F', "   1.5e3", "1500"},
+      {'F', "-25E-4", "-0.0025"},
+      {'N', " 1E+2", "100"},
+      {'F', "0.0e0", "0"},
+      {'F', "12.5e-1 ", "1.25"},
       // FoxPro's binary fields, little-endian: integer, double, currency (ten-thousandths), date-time
-      {'I', std::string("\x2A\0\0\0", 4), "42"},  {'I', "\xFF\xFF\xFF\xFF", "-1"},
+      {'I', std::string("\x2A\0\0\0", 4), "42"},
+      {'I', "\xFF\xFF\xFF\xFF", "-1"},
       {'I', std::string("\0\0\0\x80", 4), "-2147483648"},
       {'B', std::string("\x9A\x99\x99\x99\x99\x99\xB9\x3F", 8), "0.1"},
       {'B', std::string("\0\0\0\0\0\x4A\x93\x40", 8), "1234.5"},
@@ -93,20 +126,28 @@ TEST(DbfReader, FieldTextByType) {
       {'Y', std::string("\0\0\0\0\0\0\0\x80", 8), "-922337203685477.5808"},
       {'T', std::string("\x13\x60\x25\0\xC8\x95\x1C\x03", 8), "19940315143005"},
       {'T', std::string("\x13\x60\x25\0\xC2\x96\x1C\x03", 8), "19940315143005.250"},
-      {'T', std::string(8, '\0'), ""},    {'T', "        ", ""},
+      {'T', std::string(8, '\0'), ""},
+      {'T', "        ", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(readAs(c.type, c.stored), c.text) << c.type << " [" << c.stored << "]";
 }
 
 TEST(DbfReader, AValueItsTypeCannotHoldIsAnErrorNamingFieldAndRecord) {
-  for (const auto& [type, stored] :
-       {std::pair{'N', " 12a"}, {'N', "1.2.3"}, {'L', "X"}, {'D', "1994-03-"}, {'N', "  1,5"}, {'F', "1.5e"}, {'F', "e3"},
-        {'F', "1.5e1000"}, {'F', "1,5e3"}}) {
+  for (const auto& [type, stored] : {std::pair{'N', " 12a"},
+                                     {'N', "1.2.3"},
+                                     {'L', "X"},
+                                     {'D', "1994-03-"},
+                                     {'N', "  1,5"},
+                                     {'F', "1.5e"},
+                                     {'F', "e3"},
+                                     {'F', "1.5e1000"},
+                                     {'F', "1,5e3"}}) {
     try {
       readAs(type, stored);
       ADD_FAILURE() << stored;
     } catch (const EngineError& e) {
-      EXPECT_EQ(utf8(e.what()), std::string("Valor inválido \"") + std::string(stored).erase(std::string(stored).find_last_not_of(' ') + 1) +
+      EXPECT_EQ(utf8(e.what()), std::string("Valor inválido \"") +
+                                    std::string(stored).erase(std::string(stored).find_last_not_of(' ') + 1) +
                                     "\" no campo V do registro 1 da tabela t.dbf");
     }
   }
@@ -134,8 +175,9 @@ TEST(DbfReader, ABinaryValueItsTypeCannotHoldIsNamedByItsBytes) {
 
 // Visual FoxPro gives the null flags' bits to the nullable fields in turn, whatever their place.
 TEST(DbfReader, FoxProNullBitsGoToTheNullableFieldsInTurn) {
-  std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}, {"V", 'N', 9, 2}, {"FLAGS", 'C', 1}},
-                                          {{"AC", "1", "1.5", "\x01"}, {"AM", "2", "2.5", "\x04"}, {"PA", "3", "", "\x02"}});
+  std::string bytes =
+      testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}, {"V", 'N', 9, 2}, {"FLAGS", 'C', 1}},
+                          {{"AC", "1", "1.5", "\x01"}, {"AM", "2", "2.5", "\x04"}, {"PA", "3", "", "\x02"}});
   bytes = withByte(bytes, 0, 0x30);
   bytes.replace(32 + 3 * 32, 11, std::string("_NullFlags\0", 11));
   bytes = withType(bytes, 3, '0');
@@ -143,7 +185,8 @@ TEST(DbfReader, FoxProNullBitsGoToTheNullableFieldsInTurn) {
   bytes = withByte(bytes, 32 + 1 * 32 + 18, 0x04);  // COD is binary, not nullable
   const DbfFile table = DbfFile::fromBytes("t.dbf", bytes);
   ASSERT_EQ(table.fields().size(), 3u);
-  EXPECT_EQ(allTexts(table), (std::vector<std::vector<std::string>>{{"AC", "1", ""}, {"AM", "2", "2.5"}, {"PA", "3", ""}}));
+  EXPECT_EQ(allTexts(table),
+            (std::vector<std::vector<std::string>>{{"AC", "1", ""}, {"AM", "2", "2.5"}, {"PA", "3", ""}}));
   EXPECT_TRUE(table.isNull(table.record(0), table.fields()[2]));
   EXPECT_FALSE(table.isNull(table.record(1), table.fields()[2]));
 }
@@ -160,10 +203,12 @@ TEST(DbfReader, ARecordBeyondTheTableIsAnEngineError) {
 }
 
 TEST(DbfReader, DeletedRecordsAreSkipped) {
-  const std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}}, {{"AC", "1"}, {"AM", "2"}, {"PA", "3"}});
+  const std::string bytes =
+      testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}}, {{"AC", "1"}, {"AM", "2"}, {"PA", "3"}});
   const std::size_t recordsAt = 32 + 2 * 32 + 1;
   const std::size_t recordLength = 9;
-  const DbfFile table = DbfFile::fromBytes("t.dbf", withByte(withByte(bytes, recordsAt + recordLength, '*'), recordsAt, '*'));
+  const DbfFile table =
+      DbfFile::fromBytes("t.dbf", withByte(withByte(bytes, recordsAt + recordLength, '*'), recordsAt, '*'));
   ASSERT_EQ(table.recordCount(), 1u);
   EXPECT_EQ(table.fieldText(0, 0), "PA");
   EXPECT_EQ(table.record(0), " PA     3");
@@ -194,13 +239,15 @@ TEST(DbfReader, LanguageDriverSelectsTheCodePage) {
       {0x59, "\x80", "€", CodePage::WindowsAnsi},
   };
   for (const auto& c : cases) {
-    const std::string bytes = testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(c.stored.size())}}, {{c.stored}});
+    const std::string bytes =
+        testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(c.stored.size())}}, {{c.stored}});
     const DbfFile table = DbfFile::fromBytes("t.dbf", withByte(bytes, 29, c.driver));
     EXPECT_EQ(table.codePage(), c.codePage);
     EXPECT_EQ(utf8(table.fieldText(0, 0)), c.text) << int{c.driver};
   }
   const std::string russian = withByte(testing::tableBytes({{"NOME", 'C', 1}}, {{"A"}}), 29, 0x65);
-  EXPECT_EQ(utf8(errorOf(russian)), "Tabela dBase inválida t.dbf: página de código não suportada (byte de idioma 0x65)");
+  EXPECT_EQ(utf8(errorOf(russian)),
+            "Tabela dBase inválida t.dbf: página de código não suportada (byte de idioma 0x65)");
 }
 
 TEST(DbfReader, ReadsTheTableGdalWrote) {
@@ -231,7 +278,8 @@ TEST(DbfReader, ReadsTheTablePythonDbfWrote) {
 
 TEST(DbfReader, TruncatedOrCorruptTablesAreRefusedWithTheirFault) {
   // Two fields (UF C2, COD N6), three records: header 97 bytes, records of 9.
-  const std::string good = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}}, {{"AC", "1"}, {"AM", "2"}, {"PA", "3"}});
+  const std::string good =
+      testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}}, {{"AC", "1"}, {"AM", "2"}, {"PA", "3"}});
   std::string noFields = withWord16(good, 8, 33);
   noFields[32] = 0x0D;
   std::string unnamed = good;
@@ -248,10 +296,13 @@ TEST(DbfReader, TruncatedOrCorruptTablesAreRefusedWithTheirFault) {
       {"bad terminator", withByte(good, 96, 'X'), "terminador da lista de campos ausente"},
       {"no terminator in header", withWord16(good, 8, 90), "terminador da lista de campos ausente"},
       {"zero fields", noFields, "nenhum campo definido"},
-      {"record length mismatch", withWord16(good, 10, 10), "comprimento do registro (10) não confere com os campos (9)"},
+      {"record length mismatch", withWord16(good, 10, 10),
+       "comprimento do registro (10) não confere com os campos (9)"},
       {"field beyond record", withWord16(good, 10, 5), "campo COD ultrapassa o registro de 5 bytes"},
-      {"size smaller than records", good.substr(0, 97 + 2 * 9 + 4), "arquivo truncado (3 registros declarados, 2 completos)"},
-      {"huge record count", withWord16(withWord16(good, 4, 0xFFFF), 6, 0xFFFF), "número de registros do cabeçalho (4294967295) não confere com o arquivo, que termina após 3 registros"},
+      {"size smaller than records", good.substr(0, 97 + 2 * 9 + 4),
+       "arquivo truncado (3 registros declarados, 2 completos)"},
+      {"huge record count", withWord16(withWord16(good, 4, 0xFFFF), 6, 0xFFFF),
+       "número de registros do cabeçalho (4294967295) não confere com o arquivo, que termina após 3 registros"},
       {"unknown field type", withType(good, 0, 'X'), "campo UF de tipo 0x58 não suportado"},
       {"zero-length field", withByte(good, 32 + 16, 0), "campo UF de comprimento zero"},
       {"unnamed field", unnamed, "campo 1 sem nome"},
@@ -287,7 +338,8 @@ TEST(DbfReader, NoDamageCrashesTheReader) {
   };
   for (std::size_t length = 0; length < good.size(); ++length) readEverything(good.substr(0, length));
   for (std::size_t at = 0; at < good.size(); ++at)
-    for (const int value : {0x00, 0x0D, 0x20, 0x2A, 0x7F, 0xFF}) readEverything(withByte(good, at, static_cast<unsigned char>(value)));
+    for (const int value : {0x00, 0x0D, 0x20, 0x2A, 0x7F, 0xFF})
+      readEverything(withByte(good, at, static_cast<unsigned char>(value)));
 }
 
 // Records are read in steps of 128 KiB: a table of 10 000 records of 20 bytes has records cut by

@@ -15,7 +15,8 @@ namespace {
 
 using testing::ScratchDirectory;
 
-constexpr std::chrono::year_month_day kSurveyYearEnd{std::chrono::year(1994), std::chrono::December, std::chrono::day(31)};
+constexpr std::chrono::year_month_day kSurveyYearEnd{std::chrono::year(1994), std::chrono::December,
+                                                     std::chrono::day(31)};
 
 unsigned byteAt(const std::string& bytes, std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); }
 unsigned word16(const std::string& bytes, std::size_t i) { return byteAt(bytes, i) | byteAt(bytes, i + 1) << 8; }
@@ -24,7 +25,8 @@ TEST(DbfWriter, WritesADbase3TableByteForByte) {
   const ScratchDirectory directory;
   {
     DbfWriter writer(directory / "t.dbf", {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"QT504", 'N', 9, 2}}, kSurveyYearEnd);
-    for (const auto& row : testing::Rows{{"AC", "120000", "12.5"}, {"", "", "-3"}, {text::ansi("Ç"), "7", ""}}) writer.addRecord(row);
+    for (const auto& row : testing::Rows{{"AC", "120000", "12.5"}, {"", "", "-3"}, {text::ansi("Ç"), "7", ""}})
+      writer.addRecord(row);
   }
   const std::string bytes = testing::readFile(directory / "t.dbf");
   const std::size_t headerLength = 32 + 3 * 32 + 1;
@@ -124,7 +126,8 @@ TEST(DbfWriter, RefusesFieldsDbaseCannotHold) {
 
 TEST(DbfWriter, RefusesARecordLongerThanDbaseAllows) {
   std::vector<FieldSpec> fields;
-  for (int i = 0; i < 257; ++i) fields.push_back({std::string(1, 'F').append(std::to_string(i)), 'C', 255});  // 65 536 bytes with the flag
+  for (int i = 0; i < 257; ++i)
+    fields.push_back({std::string(1, 'F').append(std::to_string(i)), 'C', 255});  // 65 536 bytes with the flag
   const ScratchDirectory directory;
   try {
     DbfWriter writer(directory / "t.dbf", fields);

@@ -30,9 +30,11 @@ TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
 
 TEST(DecimalNumber, BlankIsEmptyAndGarbageIsInvalid) {
   DecimalNumber n;
-  for (const std::string_view blank : {""sv, "      "sv, "\0\0\0"sv, "        "sv, "                 "sv, "          \0"sv})
+  for (const std::string_view blank :
+       {""sv, "      "sv, "\0\0\0"sv, "        "sv, "                 "sv, "          \0"sv})
     EXPECT_EQ(parseDecimal(blank, n), DecimalParse::Blank) << blank.size();
-  for (const std::string_view bad : {"abc", "1.2.3", "1 2", "-", ".", "1e5", "12,5", "--1", "****", "         x", "        1 2"})
+  for (const std::string_view bad :
+       {"abc", "1.2.3", "1 2", "-", ".", "1e5", "12,5", "--1", "****", "         x", "        1 2"})
     EXPECT_EQ(parseDecimal(bad, n), DecimalParse::Invalid) << bad;
 }
 
@@ -41,9 +43,16 @@ TEST(DecimalNumber, ComparesByValueAtAnyLength) {
     std::string_view a, b;
     int order;
   } cases[] = {
-      {"1000", "999.99", 1},   {"10", "10.00", 0},   {"-1", "0.5", -1},        {"-2", "-10", 1},
-      {"0.1", "0.10", 0},      {"0.09", "0.1", -1},  {"-0", "0", 0},           {"1234567890123.45", "1234567890123.46", -1},
-      {"99999999999999999999", "100000000000000000000", -1},                   {"  5", "5", 0},
+      {"1000", "999.99", 1},
+      {"10", "10.00", 0},
+      {"-1", "0.5", -1},
+      {"-2", "-10", 1},
+      {"0.1", "0.10", 0},
+      {"0.09", "0.1", -1},
+      {"-0", "0", 0},
+      {"1234567890123.45", "1234567890123.46", -1},
+      {"99999999999999999999", "100000000000000000000", -1},
+      {"  5", "5", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(compareDecimal(number(c.a), number(c.b)), c.order) << c.a << " vs " << c.b;

@@ -60,7 +60,8 @@ TEST(ForeignTables, TheFoxProNullFlagsAreHiddenAndReadPerField) {
   const DbfFile table = DbfFile::open(kFixtures / "pydbf_vfp.dbf");
   std::vector<std::string> names;
   for (const Field& field : table.fields()) names.push_back(field.name + field.type);
-  EXPECT_EQ(names, (std::vector<std::string>{"NOMEC", "ATIVOL", "NASCD", "VALORN", "QTDI", "AREAB", "PRECOY", "QUANDOT", "OBSM"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"NOMEC", "ATIVOL", "NASCD", "VALORN", "QTDI", "AREAB", "PRECOY", "QUANDOT",
+                                             "OBSM"}));
   // Record 3 holds null in NOME, ATIVO, NASC and VALOR; its other fields are values.
   const std::string_view record = table.record(2);
   std::string nulls;
@@ -76,11 +77,14 @@ class ForeignQueryTest : public ::testing::Test {
     query_.setDatabaseName(directory_.path());
     query_.open();
     std::string out;
-    for (query_.first(); !query_.eof(); query_.next()) out += (out.empty() ? "" : "/") + text::toUtf8(query_.fieldText(0));
+    for (query_.first(); !query_.eof(); query_.next())
+      out += (out.empty() ? "" : "/") + text::toUtf8(query_.fieldText(0));
     return out;
   }
 
-  void copy(const std::string& fixture, const std::string& as) { std::filesystem::copy_file(kFixtures / fixture, directory_ / as); }
+  void copy(const std::string& fixture, const std::string& as) {
+    std::filesystem::copy_file(kFixtures / fixture, directory_ / as);
+  }
 
   testing::ScratchDirectory directory_;
   Query query_;
@@ -120,7 +124,8 @@ TEST_F(ForeignQueryTest, FoxProValuesCompareAsTheyAreShown) {
       {"VALOR = 0 OR VALOR <> 0", "42/-2147483646"},  // a null number matches no comparison
       {"OBS = \"\"", "42/-2147483646/2147483646"},
   };
-  for (const auto& c : cases) EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" WHERE " + c.where), c.quantities) << c.where;
+  for (const auto& c : cases)
+    EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" WHERE " + c.where), c.quantities) << c.where;
   EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY AREA DESC"), "2147483646/42/-2147483646");
   EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY ATIVO, QTD"), "2147483646/-2147483646/42");
   EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY VALOR DESC"), "42/-2147483646/2147483646");
@@ -191,7 +196,8 @@ TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {
 
 TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRecord) {
   const auto table = [](const std::string& second) {
-    std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"NOME", 'C', 12}}, {{"AC", "Cear\xC3\xA1"}, {"PR", second}});
+    std::string bytes =
+        testing::tableBytes({{"UF", 'C', 2}, {"NOME", 'C', 12}}, {{"AC", "Cear\xC3\xA1"}, {"PR", second}});
     bytes[29] = 0;  // no language driver: the .cpg file names the code page
     return bytes;
   };

@@ -114,7 +114,11 @@ TEST_F(NumberCondition, OneComparisonEitherWayRound) {
         const auto passes = [&](std::string_view v, std::size_t) { return compares(v, op, c); };
         EXPECT_EQ(answer(field + " " + std::string(op) + " " + c), expected(f, passes)) << field << op << c;
         // c op V is V mirrored-op c
-        const std::string mirrored = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : std::string(op);
+        const std::string mirrored = op == "<"    ? ">"
+                                     : op == ">"  ? "<"
+                                     : op == "<=" ? ">="
+                                     : op == ">=" ? "<="
+                                                  : std::string(op);
         EXPECT_EQ(answer(c + " " + mirrored + " " + field), expected(f, passes)) << c << mirrored << field;
       }
 }
@@ -128,17 +132,21 @@ TEST_F(NumberCondition, RangesOfOneFieldOredTogether) {
         const std::string& c = kConstants[(i + j) % kConstants.size()];
         const std::string v = kFields[f];
         // Every alternative led by tests of v: chosen by range.
-        const std::string chosen = "(" + v + " > " + a + " AND " + v + " <= " + b + ") OR (" + v + " >= " + b + " AND " +
-                                   v + " < " + a + " AND NOME <> \"R6\") OR " + v + " = " + c;
+        const std::string chosen = "(" + v + " > " + a + " AND " + v + " <= " + b + ") OR (" + v + " >= " + b +
+                                   " AND " + v + " < " + a + " AND NOME <> \"R6\") OR " + v + " = " + c;
         EXPECT_EQ(answer(chosen), expected(f, [&](std::string_view x, std::size_t row) {
                     return (compares(x, ">", a) && compares(x, "<=", b)) ||
                            (compares(x, ">=", b) && compares(x, "<", a) && row != 6) || compares(x, "=", c);
                   })) << chosen;
         // A <> in a lead, or a lead on another field: tested alternative by alternative.
-        const std::string plain = "(" + v + " <> " + a + " AND " + v + " < " + b + ") OR (W >= " + c + " AND " + v + " > " + a + ")";
-        EXPECT_EQ(answer(plain), expected(f, [&](std::string_view x, std::size_t row) {
-                    return (compares(x, "<>", a) && compares(x, "<", b)) || (compares(values_[1][row], ">=", c) && compares(x, ">", a));
-                  })) << plain;
+        const std::string plain = "(" + v + " <> " + a + " AND " + v + " < " + b + ") OR (W >= " + c + " AND " + v +
+                                  " > " + a + ")";
+        EXPECT_EQ(answer(plain), expected(f,
+                                          [&](std::string_view x, std::size_t row) {
+                                            return (compares(x, "<>", a) && compares(x, "<", b)) ||
+                                                   (compares(values_[1][row], ">=", c) && compares(x, ">", a));
+                                          }))
+            << plain;
       }
 }
 
@@ -147,7 +155,8 @@ TEST_F(NumberCondition, FieldsComparedWithEachOtherAtDifferentScales) {
     std::string where;
     std::size_t left, right;
     std::string op;
-  } cases[] = {{"V < W", 0, 1, "<"}, {"W >= V", 1, 0, ">="}, {"X = V", 2, 0, "="}, {"X <> W", 2, 1, "<>"}, {"V = V", 0, 0, "="}};
+  } cases[] = {
+      {"V < W", 0, 1, "<"}, {"W >= V", 1, 0, ">="}, {"X = V", 2, 0, "="}, {"X <> W", 2, 1, "<>"}, {"V = V", 0, 0, "="}};
   for (const auto& c : cases) {
     std::string names;
     for (std::size_t r = 0; r < kRows.size(); ++r) {
@@ -164,8 +173,10 @@ TEST_F(NumberCondition, ABadValueIsReportedByEveryShape) {
   std::string bytes = testing::readFile(directory_ / "T.DBF");
   bytes.replace(32 + 4 * 32 + 1 + 3 * (1 + 4 + 9 + 6 + 24) + 1 + 4 + 9, 6, "  1x20");
   testing::writeFile(directory_ / "T.DBF", bytes);
-  const std::string message = "Valor inválido \"  1x20\" no campo W do registro 4 da tabela " + (directory_ / "T.DBF").string();
-  for (const std::string where : {"W > 0", "(W > 0 AND W < 10) OR (W >= 100 AND W < 200)", "W = 1 OR W = 2 OR W = 3", "V = 0 AND W = 1"}) {
+  const std::string message = "Valor inválido \"  1x20\" no campo W do registro 4 da tabela " +
+                              (directory_ / "T.DBF").string();
+  for (const std::string where :
+       {"W > 0", "(W > 0 AND W < 10) OR (W >= 100 AND W < 200)", "W = 1 OR W = 2 OR W = 3", "V = 0 AND W = 1"}) {
     try {
       answer(where);
       ADD_FAILURE() << where;

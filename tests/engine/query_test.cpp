@@ -39,7 +39,8 @@ const testing::Rows kRows = {
 class QueryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::writeTable(directory_ / "t.dbf", {{"UF", 'C', 2}, {"COD", 'N', 6}, {"NOME", 'C', 12}, {"V", 'N', 9, 2}}, kRows);
+    testing::writeTable(directory_ / "t.dbf", {{"UF", 'C', 2}, {"COD", 'N', 6}, {"NOME", 'C', 12}, {"V", 'N', 9, 2}},
+                        kRows);
     query_.setDatabaseName(directory_.path());
   }
 
@@ -155,19 +156,26 @@ TEST_F(QueryTest, StatementsAreRejectedWithTheirReasonBeforeAnyRow) {
       {"SELECT UF, XX FROM \"T.DBF\"", "Coluna desconhecida XX na tabela " + table},
       {"SELECT UF FROM \"T.DBF\" WHERE QT504 > 1", "Coluna desconhecida QT504 na tabela " + table},
       {"SELECT UF FROM \"T.DBF\" WHERE UF = \"AC\" ORDER BY ZZ", "Coluna desconhecida ZZ na tabela " + table},
-      {"SELECT UF FROM \"T.DBF\" WHERE UF = 5", "Comparação entre tipos diferentes em UF = 5: a coluna UF (texto) e o número 5"},
+      {"SELECT UF FROM \"T.DBF\" WHERE UF = 5",
+       "Comparação entre tipos diferentes em UF = 5: a coluna UF (texto) e o número 5"},
       {"SELECT UF FROM \"T.DBF\" WHERE COD = \"120000\"",
        "Comparação entre tipos diferentes em COD = \"120000\": a coluna COD (numérica) e o texto \"120000\""},
-      {"SELECT UF FROM \"T.DBF\" WHERE NOME < V", "Comparação entre tipos diferentes em NOME < V: a coluna NOME (texto) e a coluna V (numérica)"},
+      {"SELECT UF FROM \"T.DBF\" WHERE NOME < V",
+       "Comparação entre tipos diferentes em NOME < V: a coluna NOME (texto) e a coluna V (numérica)"},
       {"SELECT UF FROM \"QAV941.DBF\"", "Tabela QAV941.DBF não encontrada no diretório " + dir},
       {"SELECT UF FROM \"T\"", "Tabela T não encontrada no diretório " + dir},
-      {"SELECT UF FROM \"../t.dbf\"", "Nome de tabela inválido \"../t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
-      {"SELECT UF FROM \"sub/t.dbf\"", "Nome de tabela inválido \"sub/t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
-      {"SELECT UF FROM \"..\\t.dbf\"", "Nome de tabela inválido \"..\\t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
-      {"SELECT UF FROM \"" + table + "\"", "Nome de tabela inválido \"" + table + "\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"../t.dbf\"",
+       "Nome de tabela inválido \"../t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"sub/t.dbf\"",
+       "Nome de tabela inválido \"sub/t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"..\\t.dbf\"",
+       "Nome de tabela inválido \"..\\t.dbf\": a tabela deve ser um arquivo do diretório " + dir},
+      {"SELECT UF FROM \"" + table + "\"",
+       "Nome de tabela inválido \"" + table + "\": a tabela deve ser um arquivo do diretório " + dir},
       {"SELECT UF FROM \"..\"", "Nome de tabela inválido \"..\": a tabela deve ser um arquivo do diretório " + dir},
       {"SELECT UF FROM \"\"", "Nome de tabela inválido \"\": a tabela deve ser um arquivo do diretório " + dir},
-      {"SELECT UF\nFROM \"T.DBF\" WHERE", "Erro de sintaxe na linha 2, coluna 19: esperado coluna, número ou texto entre aspas, encontrado fim do comando"},
+      {"SELECT UF\nFROM \"T.DBF\" WHERE",
+       "Erro de sintaxe na linha 2, coluna 19: esperado coluna, número ou texto entre aspas, encontrado fim do comando"},
   };
   for (const auto& c : cases) EXPECT_EQ(error(c.statement), c.message) << c.statement;
 }
@@ -300,12 +308,14 @@ TEST_F(QueryTest, ConditionsCompareValuesAsTheAnswerShowsThem) {
 // table's size. 20 000 records of which every 1 000th matches, with deleted records among them.
 TEST_F(QueryTest, OnlyTheAnswersRecordsAreKept) {
   testing::Rows rows;
-  for (int i = 0; i < 20000; ++i) rows.push_back({i % 1000 == 7 ? "AC" : "AM", std::to_string(i), "N" + std::to_string(i), "1"});
+  for (int i = 0; i < 20000; ++i)
+    rows.push_back({i % 1000 == 7 ? "AC" : "AM", std::to_string(i), "N" + std::to_string(i), "1"});
   std::string bytes = testing::tableBytes({{"UF", 'C', 2}, {"COD", 'N', 6}, {"NOME", 'C', 12}, {"V", 'N', 9, 2}}, rows);
   const std::size_t recordsAt = 32 + 4 * 32 + 1;
   for (const int deleted : {7, 1007, 5000}) bytes[recordsAt + static_cast<std::size_t>(deleted) * 30] = '*';
   testing::writeFile(directory_ / "big.dbf", bytes);
-  const Answer answer = runStatement("SELECT COD FROM \"big.dbf\" WHERE UF = \"AC\" ORDER BY COD DESC", directory_.path());
+  const Answer answer =
+      runStatement("SELECT COD FROM \"big.dbf\" WHERE UF = \"AC\" ORDER BY COD DESC", directory_.path());
   EXPECT_EQ(answer.table.recordCount(), 18u);
   ASSERT_EQ(answer.rows.size(), 18u);
   EXPECT_EQ(answer.table.fieldText(answer.rows.front(), 1), "19007");
@@ -319,9 +329,11 @@ TEST_F(QueryTest, OnlyTheAnswersRecordsAreKept) {
 TEST_F(QueryTest, WhatIsNamedLikeTheTableButIsNoFileIsSaid) {
   std::filesystem::create_directory(directory_ / "PASTA.DBF");
   ASSERT_EQ(::mkfifo((directory_ / "fila.dbf").c_str(), 0600), 0);
-  EXPECT_EQ(error("SELECT UF FROM \"pasta.dbf\""), "Tabela " + (directory_ / "PASTA.DBF").string() + " não é um arquivo");
+  EXPECT_EQ(error("SELECT UF FROM \"pasta.dbf\""),
+            "Tabela " + (directory_ / "PASTA.DBF").string() + " não é um arquivo");
   EXPECT_EQ(error("SELECT UF FROM \"FILA.DBF\""), "Tabela " + (directory_ / "fila.dbf").string() + " não é um arquivo");
-  EXPECT_EQ(errorOf([&] { DbfFile::open(directory_ / "fila.dbf"); }), text::ansi("Tabela ") + (directory_ / "fila.dbf").string() + text::ansi(" não é um arquivo"));
+  EXPECT_EQ(errorOf([&] { DbfFile::open(directory_ / "fila.dbf"); }),
+            text::ansi("Tabela ") + (directory_ / "fila.dbf").string() + text::ansi(" não é um arquivo"));
 }
 
 TEST_F(QueryTest, TwoFilesWhoseNamesDifferOnlyInCaseAreRefusedByName) {
@@ -330,8 +342,9 @@ TEST_F(QueryTest, TwoFilesWhoseNamesDifferOnlyInCaseAreRefusedByName) {
                               ": T.DBF e t.dbf, nomes que diferem só em maiúsculas e minúsculas";
   EXPECT_EQ(error("SELECT UF FROM \"T.DBF\""), message);
   std::filesystem::copy_file(directory_ / "t.dbf", directory_ / "t.DBF");
-  EXPECT_EQ(error("SELECT UF FROM \"t.dbf\""), "Há mais de um arquivo t.dbf no diretório " + directory_.path().string() +
-                                                    ": T.DBF, t.DBF e t.dbf, nomes que diferem só em maiúsculas e minúsculas");
+  EXPECT_EQ(error("SELECT UF FROM \"t.dbf\""),
+            "Há mais de um arquivo t.dbf no diretório " + directory_.path().string() +
+                ": T.DBF, t.DBF e t.dbf, nomes que diferem só em maiúsculas e minúsculas");
 }
 
 }  // namespace

@@ -99,9 +99,10 @@ TEST(Statement, TreeOfTheFirstWorkedExample) {
   ASSERT_EQ(s.orderBy.size(), 1u);
   EXPECT_EQ(s.orderBy[0].column, "QT504");
   EXPECT_TRUE(s.orderBy[0].descending);
-  EXPECT_EQ(s.toString(),
-            "SELECT UF, COD_ITEM, NOME_ITEM, QT504, QT621 FROM \"QAV941.DBF\" WHERE COD_ITEM = 120000 AND UF <> \" \" OR "
-            "COD_ITEM > 120000 AND COD_ITEM < 130000 AND UF <> \" \" AND UF <> \" \" ORDER BY QT504 DESC");
+  EXPECT_EQ(
+      s.toString(),
+      "SELECT UF, COD_ITEM, NOME_ITEM, QT504, QT621 FROM \"QAV941.DBF\" WHERE COD_ITEM = 120000 AND UF <> \" \" OR "
+      "COD_ITEM > 120000 AND COD_ITEM < 130000 AND UF <> \" \" AND UF <> \" \" ORDER BY QT504 DESC");
 }
 
 TEST(Statement, AndBindsTighterThanOrAndParenthesesRegroup) {
@@ -112,7 +113,9 @@ TEST(Statement, AndBindsTighterThanOrAndParenthesesRegroup) {
     const SelectStatement s = parseStatement("SELECT A FROM \"T\" WHERE " + std::string(condition));
     std::string shape = s.where->kind() == ExpressionKind::Or ? "OR[" : "AND[";
     for (const ExpressionPtr& operand : static_cast<const Conjunction&>(*s.where).operands)
-      shape += operand->kind() == ExpressionKind::Comparison ? "c " : operand->kind() == ExpressionKind::Or ? "OR " : "AND ";
+      shape += operand->kind() == ExpressionKind::Comparison ? "c "
+               : operand->kind() == ExpressionKind::Or       ? "OR "
+                                                             : "AND ";
     return shape + "]";
   };
   EXPECT_EQ(kinds("A = 1 OR B = 2 AND C = 3"), "OR[c AND ]");
@@ -133,7 +136,8 @@ TEST(Statement, AFifteenDigitValueRunningIntoAndIsANumberThenTheKeyword) {
 TEST(Statement, ADirectionBelongsToTheColumnItFollows) {
   const SelectStatement s = parseStatement("SELECT A FROM \"T\" ORDER BY A, B desc, C Asc, D\nDESC ");
   ASSERT_EQ(s.orderBy.size(), 4u);
-  EXPECT_EQ((std::vector<bool>{s.orderBy[0].descending, s.orderBy[1].descending, s.orderBy[2].descending, s.orderBy[3].descending}),
+  EXPECT_EQ((std::vector<bool>{s.orderBy[0].descending, s.orderBy[1].descending, s.orderBy[2].descending,
+                               s.orderBy[3].descending}),
             (std::vector<bool>{false, true, false, true}));
 }
 

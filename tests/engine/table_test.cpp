@@ -75,7 +75,8 @@ TEST_F(TableTest, FindKeyPositionsOnTheFirstRecordOfTheName) {
   EXPECT_EQ(table_.fieldText(1), "120033");
   ASSERT_TRUE(table_.findKey("XAPURI"));
   EXPECT_EQ(table_.fieldText(1), "120040");
-  for (const std::string& absent : {std::string("BOM"), std::string("MANCIO LIMA"), std::string("ZZZ"), std::string("")}) {
+  for (const std::string& absent :
+       {std::string("BOM"), std::string("MANCIO LIMA"), std::string("ZZZ"), std::string("")}) {
     EXPECT_FALSE(table_.findKey(absent)) << absent;
     EXPECT_EQ(table_.fieldText(1), "120040") << "the cursor stays";
   }

@@ -74,9 +74,10 @@ TEST_F(WorkedExamples, AcreTotalWithTwoCriteriaOnPineapple) {
       {"", "35000", {}},  // an empty figure meets no criterion
   };
   for (const auto& c : cases) {
-    testing::writeSurveyTable(directory_ / "QAV942.DBF",
-                              {{"AC", "120000", "ACRE", {{"AP701", c.ap701}, {"AC701", "9.5"}, {"QT701", c.qt701}, {"PR701", "0.25"}}},
-                               {"AM", "130000", "AMAZONAS", {{"AP701", "500"}, {"QT701", "90000"}}}});
+    testing::writeSurveyTable(
+        directory_ / "QAV942.DBF",
+        {{"AC", "120000", "ACRE", {{"AP701", c.ap701}, {"AC701", "9.5"}, {"QT701", c.qt701}, {"PR701", "0.25"}}},
+         {"AM", "130000", "AMAZONAS", {{"AP701", "500"}, {"QT701", "90000"}}}});
     EXPECT_EQ(rows(lines), c.expected) << c.ap701 << " " << c.qt701;
   }
 }
@@ -88,8 +89,11 @@ class BuilderShapes : public WorkedExamples {
   void SetUp() override {
     std::vector<SurveyRow> table = {{"AC", "120000", "ACRE", {}}};
     for (int i = 1; i <= 40; ++i)
-      table.push_back({"AC", std::to_string(120000 + 10 * i), "MUNICIPIO " + std::to_string(100 - i),
-                       {{"QT504", std::to_string(i % 7)}, {"AP504", std::to_string(i)}, {"QT621", std::to_string(i % 3)}}});
+      table.push_back(
+          {"AC",
+           std::to_string(120000 + 10 * i),
+           "MUNICIPIO " + std::to_string(100 - i),
+           {{"QT504", std::to_string(i % 7)}, {"AP504", std::to_string(i)}, {"QT621", std::to_string(i % 3)}}});
     testing::writeSurveyTable(directory_ / "QAV941.DBF", table);
   }
 
@@ -110,7 +114,8 @@ TEST_F(BuilderShapes, ThirtyGeographicLinesWithoutCriteria) {
 TEST_F(BuilderShapes, ThirtyGeographicLinesWithFourCriteria) {
   const std::string criteria = "QT504 >= " + value("2") + "AND AP504 <= " + value("123456789012345") +
                                "AND AP504 <> " + value("12") + "AND QT621 = " + value("1");
-  std::vector<std::string> lines = {"SELECT ", "UF,COD_ITEM,NOME_ITEM,QT504,AP504,QT621", "FROM ", "\"QAV941.DBF\"", "WHERE"};
+  std::vector<std::string> lines = {"SELECT ", "UF,COD_ITEM,NOME_ITEM,QT504,AP504,QT621", "FROM ", "\"QAV941.DBF\"",
+                                    "WHERE"};
   for (int i = 1; i <= 30; ++i)
     lines.push_back(std::string(i == 1 ? "( (" : " OR (( ") + "COD_ITEM=" + code(i) + ") AND " + "(" + criteria + "))");
   std::vector<std::string> expected;

@@ -101,13 +101,23 @@ TEST_F(ChartTest, EachSelectionChartsItsColumnsAsSeriesAndItsRowsAsPoints) {
     std::optional<float> top, step;  // none: from the largest value of the grid
   };
   const Case cases[] = {
-      {"one column, five rows", {3, 2, 3, 6}, {{{3, 2}, "10"}, {{3, 3}, "20.5"}, {{3, 4}, "3"}, {{3, 5}, "0"}, {{3, 6}, "7"}},
-       30.5f, 2.05f},
+      {"one column, five rows",
+       {3, 2, 3, 6},
+       {{{3, 2}, "10"}, {{3, 3}, "20.5"}, {{3, 4}, "3"}, {{3, 5}, "0"}, {{3, 6}, "7"}},
+       30.5f,
+       2.05f},
       {"ten columns", {3, 2, 12, 4}, {}, std::nullopt, std::nullopt},
       {"every row of two columns", {5, 2, 6, 23}, {}, std::nullopt, std::nullopt},
-      {"all values negative", {3, 2, 4, 3}, {{{3, 2}, "-1"}, {{3, 3}, "-2.5"}, {{4, 2}, "-3"}, {{4, 3}, "-4"}}, 10.0f, 0.0f},
-      {"the largest value 250", {7, 3, 8, 4}, {{{7, 3}, "250"}, {{7, 4}, "12"}, {{8, 3}, "0.5"}, {{8, 4}, "249.75"}},
-       260.0f, 25.0f},
+      {"all values negative",
+       {3, 2, 4, 3},
+       {{{3, 2}, "-1"}, {{3, 3}, "-2.5"}, {{4, 2}, "-3"}, {{4, 3}, "-4"}},
+       10.0f,
+       0.0f},
+      {"the largest value 250",
+       {7, 3, 8, 4},
+       {{{7, 3}, "250"}, {{7, 4}, "12"}, {{8, 3}, "0.5"}, {{8, 4}, "249.75"}},
+       260.0f,
+       25.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,7 +186,9 @@ TEST_F(ChartTest, RefusedSelectionsLeaveTheChartAsItWas) {
   const Case cases[] = {
       {"a single cell", {4, 3, 4, 3}, line("Selecione primeiro um intervalo numérico")},
       {"eleven columns", {3, 2, 13, 2}, line("O número de variáveis selecionadas ultrapassou ao limite de 10")},
-      {"eleven columns of many rows", {4, 2, 14, 20}, line("O número de variáveis selecionadas ultrapassou ao limite de 10")},
+      {"eleven columns of many rows",
+       {4, 2, 14, 20},
+       line("O número de variáveis selecionadas ultrapassou ao limite de 10")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -202,7 +214,10 @@ TEST_F(ChartTest, ACellThatIsNoNumberEndsTheChartingWithItsPlaceAndText) {
     const char* what;
     std::string text;
   };
-  const Case cases[] = {{"an empty cell", ""}, {"a name", "RIO BRANCO"}, {"a comma decimal", "1,5"}, {"two numbers", "1 2"}};
+  const Case cases[] = {{"an empty cell", ""},
+                        {"a name", "RIO BRANCO"},
+                        {"a comma decimal", "1,5"},
+                        {"two numbers", "1 2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     whileResultShows([&] {
@@ -212,8 +227,8 @@ TEST_F(ChartTest, ACellThatIsNoNumberEndsTheChartingWithItsPlaceAndText) {
       platform.clearRecords();
       result.StringGrid1.setCell(5, 3, c.text);
       chartRange({3, 2, 5, 4});
-      EXPECT_EQ(messages(), std::vector<std::string>{line("A célula da linha 4, coluna 6 não contém um número: \"") + c.text +
-                                                     line("\". O gráfico não foi alterado.")});
+      EXPECT_EQ(messages(), std::vector<std::string>{line("A célula da linha 4, coluna 6 não contém um número: \"") +
+                                                     c.text + line("\". O gráfico não foi alterado.")});
       EXPECT_EQ(platform.messages().front().kind, kit::MessageKind::Warning);
       // The block opened and its values went in up to the bad cell; it was closed unshown.
       ASSERT_EQ(operations().size(), 11U);

@@ -127,7 +127,8 @@ TEST_F(CriteriaDialogTest, EachStageShowsItsPickerAndTexts) {
     for (const StageCase& test : cases) {
       SCOPED_TRACE(test.name);
       test.enter(d);
-      for (const kit::Control* picker : std::initializer_list<const kit::Control*>{&d.ListBox2, &d.ListBox5, &d.MaskEdit1}) {
+      for (const kit::Control* picker :
+           std::initializer_list<const kit::Control*>{&d.ListBox2, &d.ListBox5, &d.MaskEdit1}) {
         EXPECT_EQ(picker->visible(), picker->name() == test.picker) << picker->name();
         EXPECT_EQ(picker->left(), 232);
         EXPECT_EQ(picker->top(), 62);

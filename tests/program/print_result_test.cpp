@@ -238,7 +238,9 @@ TEST_F(PrintTest, AFailingPrinterIsReportedAndTheWindowGoesOn) {
   };
   const std::vector<Failure> failures = {
       {"cannot start", [this] { printer.failOnBegin("sem papel"); }, {"begin " + startDirectory()}},
-      {"fails midway", [this] { printer.failOnPage(3, "sem papel"); }, {"begin " + startDirectory(), "page 2", "abort"}},
+      {"fails midway",
+       [this] { printer.failOnPage(3, "sem papel"); },
+       {"begin " + startDirectory(), "page 2", "abort"}},
   };
   for (const Failure& failure : failures) {
     SCOPED_TRACE(failure.what);
@@ -248,14 +250,16 @@ TEST_F(PrintTest, AFailingPrinterIsReportedAndTheWindowGoesOn) {
     failure.arrange();
     runQuery([this](kit::Form&) {
       result.BitBtn3.click();
-      for (kit::BitBtn* button : {&result.BitBtn1, &result.BitBtn2, &result.BitBtn3, &result.BitBtn4, &result.BitBtn5}) {
+      for (kit::BitBtn* button :
+           {&result.BitBtn1, &result.BitBtn2, &result.BitBtn3, &result.BitBtn4, &result.BitBtn5}) {
         EXPECT_TRUE(button->enabled()) << button->name();
       }
       EXPECT_EQ(result.Label2.caption(), line("Impressão não concluida"));
       EXPECT_EQ(result.cursor(), kit::Cursor::Default);
       result.BitBtn1.click();
     });
-    EXPECT_EQ(std::vector<std::string>(printer.events().begin() + static_cast<std::ptrdiff_t>(before), printer.events().end()),
+    EXPECT_EQ(std::vector<std::string>(printer.events().begin() + static_cast<std::ptrdiff_t>(before),
+                                       printer.events().end()),
               failure.events);
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].kind, kit::MessageKind::Error);

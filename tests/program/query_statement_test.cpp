@@ -38,8 +38,8 @@ TEST_F(QueryStatementTest, SecondWorkedExample) {
   const std::string planted = measureLine(kPlanted, "701");
   const std::string thousand = "1000" + std::string(11, ' ');
   const std::string ten = "10" + std::string(13, ' ');
-  program.FCRITERIO.ListBox1.setItems(
-      {request::criterionDisplayLine(0, quantity, ">", thousand), request::criterionDisplayLine(1, planted, ">=", ten)});
+  program.FCRITERIO.ListBox1.setItems({request::criterionDisplayLine(0, quantity, ">", thousand),
+                                       request::criterionDisplayLine(1, planted, ">=", ten)});
   program.FCRITERIO.ListBox4.setItems(
       {request::criterionFragment(0, quantity, ">", thousand), request::criterionFragment(1, planted, ">=", ten)});
 
@@ -120,7 +120,8 @@ TEST_F(QueryStatementTest, WhereAndOrderLines) {
     for (const auto& [name, code] : c.municipalities) chooseMunicipality(name, code);
     chooseVariables({kUf, kCode, kName, kQuantity});
     chooseProducts({"504", "621"});
-    program.FCRITERIO.ListBox4.setItems(c.withCriterion ? std::vector<std::string>{criterion} : std::vector<std::string>{});
+    program.FCRITERIO.ListBox4.setItems(c.withCriterion ? std::vector<std::string>{criterion}
+                                                        : std::vector<std::string>{});
     chooseOrdering(c.ordering, c.descending);
     platform.clearRecords();
 

@@ -47,8 +47,10 @@ TEST(ReportLines, LabelsNameTheColumnAndItsUnit) {
   const std::string padded = product + std::string(39 - 3 - product.size(), ' ');
   EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("AP", product, "401"), "AP401"), "AP-" + padded + "HECTARE ");
   EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("AC", product, "401"), "AC401"), "AC-" + padded + "HECTARE ");
-  EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("PR", product, "401"), "PR401"), "PR-" + padded + "MIL CR$ REAIS");
-  EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("QT", product, "401"), "QT401"), "QT-" + padded + "MIL FRUTOS");
+  EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("PR", product, "401"), "PR401"),
+            "PR-" + padded + "MIL CR$ REAIS");
+  EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("QT", product, "401"), "QT401"),
+            "QT-" + padded + "MIL FRUTOS");
   EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("QT", "ALGODAO(1)", "501"), "QT501").substr(39), "TONELADA");
   EXPECT_EQ(reportLabel(ColumnKind::Measure, headingLine("QT", "BANANA(2)", "402"), "QT402").substr(39), "MIL CACHOS");
   EXPECT_EQ(reportLabel(ColumnKind::State, "UF", "UF"), "SIGLA DA UF");

@@ -88,7 +88,8 @@ TEST_F(ResultWindowTest, EveryActivationClosesTheNoticeHidesTheSaveStatusAndRewr
 
 TEST_F(ResultWindowTest, OkEmptiesTheGridAndTheNextResultShowsOnlyItself) {
   chooseProducts({"504", "621"});
-  for (kit::SpeedButton* button : {&program.fundo2.SpeedButton1, &program.fundo2.SpeedButton7}) button->setEnabled(false);
+  for (kit::SpeedButton* button : {&program.fundo2.SpeedButton1, &program.fundo2.SpeedButton7})
+    button->setEnabled(false);
   runQuery([this](kit::Form&) { result.BitBtn1.click(); });
   EXPECT_EQ(events(), (std::vector<std::string>{"show Form2", "hide Form2", "modal FRESULTADO", "hide FRESULTADO"}));
   EXPECT_EQ(grid().rowCount(), 1);

@@ -104,7 +104,8 @@ TEST_F(SaveErrorsTest, AReadOnlyOldFileKeepsBothOldFiles) {
     const std::filesystem::path folder = out / ("ro-" + refused);
     std::filesystem::create_directory(folder);
     writeOldFiles(folder);
-    std::filesystem::permissions(folder / refused, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(folder / refused,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     saveFailing(folder);
     expectError(folder / refused, "permissão negada");
     expectOldFiles(folder);

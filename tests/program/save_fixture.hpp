@@ -67,7 +67,10 @@ class SaveTest : public QueryTest {
     const kit::ListBox& headings = program.FROTEIRO.ListBox7;
     for (int col = 0; col < headings.count(); ++col) {
       const std::string& heading = headings.item(col);
-      const std::string width = heading == "UF" ? "02" : heading == "COD_ITEM" ? "06" : heading == "NOME_ITEM" ? "35" : "15";
+      const std::string width = heading == "UF"          ? "02"
+                                : heading == "COD_ITEM"  ? "06"
+                                : heading == "NOME_ITEM" ? "35"
+                                                         : "15";
       std::string shown = heading.substr(0, 40);
       shown.resize(50, ' ');
       bytes += shown + "  " + width + "\r\n";
@@ -80,7 +83,8 @@ class SaveTest : public QueryTest {
   // The names in a folder, hidden ones included (a left-over temporary file shows here).
   static std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

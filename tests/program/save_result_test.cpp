@@ -67,9 +67,9 @@ TEST_F(SaveTest, FieldsAreFilledToTheirWidthAndLongerValuesKeptWhole) {
   chooseProducts({"504"});
   querySaving({dialogPath(out / "bordas.txt")});
 
-  EXPECT_EQ(readFile(out / "bordas.TXT"), "AC 120001 " + name35 + " 0000000000000-5 \r\n" +
-                                                "ACX 120002 RIO BRANCO" + std::string(25, ' ') + " 000000000001234 \r\n" +
-                                                "AC 120003 X" + std::string(34, ' ') + " 1234567890123456.5 \r\n");
+  EXPECT_EQ(readFile(out / "bordas.TXT"), "AC 120001 " + name35 + " 0000000000000-5 \r\n" + "ACX 120002 RIO BRANCO" +
+                                              std::string(25, ' ') + " 000000000001234 \r\n" + "AC 120003 X" +
+                                              std::string(34, ' ') + " 1234567890123456.5 \r\n");
   const std::string layout = readFile(out / "bordas.LAY");
   std::vector<std::string> lines;
   for (std::size_t start = 0;;) {
@@ -92,9 +92,11 @@ TEST_F(SaveTest, AResultOfManyRecordsIsWrittenWholeAndInOrder) {
   constexpr int kRecords = 700;
   qav94::testing::Rows records;
   for (int i = 0; i < kRecords; ++i)
-    records.push_back({"AC", std::to_string(120001 + i), "MUNICIPIO " + std::to_string(i), std::to_string(i * 37 % 1000) + ".50"});
+    records.push_back(
+        {"AC", std::to_string(120001 + i), "MUNICIPIO " + std::to_string(i), std::to_string(i * 37 % 1000) + ".50"});
   qav94::testing::writeTable(tables / "QAV941.DBF",
-                             {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}}, records);
+                             {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}},
+                             records);
   chooseAcreMunicipalities();
   chooseVariables({kUf, kCode, kName, kQuantity});
   chooseProducts({"504"});

@@ -10,7 +10,8 @@ namespace {
 // Product lines in the table's order; only the code at columns 55-57 matters to the catalogue.
 std::vector<std::string> productLines() {
   std::vector<std::string> lines;
-  for (const std::string_view code : engine::survey::kProductCodes) lines.push_back(std::string(54, ' ') + std::string(code));
+  for (const std::string_view code : engine::survey::kProductCodes)
+    lines.push_back(std::string(54, ' ') + std::string(code));
   return lines;
 }
 

@@ -37,7 +37,8 @@ TEST(CriterionLines, FragmentsJoinIntoTheWhereLine) {
   SqlRequest request;
   request.columnNames = {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"};
   request.geographicConditions = {"COD_ITEM=120000"};
-  request.criterionFragments = {criterionFragment(0, productVariableLine(kQuantity, kPineapple), ">", valueText("1000")),
+  request.criterionFragments = {criterionFragment(0, productVariableLine(kQuantity, kPineapple), ">",
+                                                  valueText("1000")),
                                 criterionFragment(1, productVariableLine(kPlanted, kPineapple), ">=", valueText("10"))};
   EXPECT_EQ(buildSqlStatement(request).lines.back(),
             "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))");

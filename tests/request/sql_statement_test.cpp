@@ -87,7 +87,8 @@ TEST(SqlStatement, GeographicLineForms) {
         " OR ( COD_ITEM=120070 AND UF <> \" \") "}},
       {{"COD_ITEM=120040", "COD_ITEM=120001"},
        {"QT504 > 5              "},
-       {"( (COD_ITEM=120040) AND (QT504 > 5              ))", " OR (( COD_ITEM=120001) AND (QT504 > 5              ))"}},
+       {"( (COD_ITEM=120040) AND (QT504 > 5              ))",
+        " OR (( COD_ITEM=120001) AND (QT504 > 5              ))"}},
   };
   for (const Case& c : cases) {
     SqlRequest request;

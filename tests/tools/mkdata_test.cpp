@@ -249,7 +249,8 @@ TEST(Mkdata, ReplacesExistingSurveyTablesOnlyWhenForced) {
     writeFile(directory / name, "the user's own table");
     const ProcessResult refused = runMkdata({directory.string()}, scratch.path());
     EXPECT_EQ(refused.status, 1) << name;
-    EXPECT_EQ(refused.err, "mkdata: " + directory.string() + " já tem a tabela " + name + "; use --force para substituí-la\n");
+    EXPECT_EQ(refused.err,
+              "mkdata: " + directory.string() + " já tem a tabela " + name + "; use --force para substituí-la\n");
     EXPECT_EQ(readFile(directory / name), "the user's own table");
     std::filesystem::remove_all(directory);
   }

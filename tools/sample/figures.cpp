@@ -44,7 +44,8 @@ SurveyRow stateTotalRow(const State& state, std::span<const SurveyRow> municipal
   for (std::size_t product = 0; product < products; ++product) {
     std::int64_t weightedPrice = 0;
     for (const SurveyRow& row : municipalities) {
-      for (const Measure measure : {kPlanted, kHarvested, kQuantity}) total.at(product, measure) += row.at(product, measure);
+      for (const Measure measure : {kPlanted, kHarvested, kQuantity})
+        total.at(product, measure) += row.at(product, measure);
       weightedPrice += row.at(product, kQuantity) / kHundred * row.at(product, kPrice);
     }
     const std::int64_t quantity = total.at(product, kQuantity) / kHundred;

@@ -62,7 +62,9 @@ std::vector<std::string> statementLines(std::string_view fileBytes) {
 }
 
 std::string readWholeFile(const std::filesystem::path& file) {
-  const auto fail = [&] { throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + text::programPathText(file)); };
+  const auto fail = [&] {
+    throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + text::programPathText(file));
+  };
   std::ifstream in(file, std::ios::binary);
   if (!in || std::filesystem::is_directory(file)) fail();
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
