@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/result_window/figures.hpp"
+#include "bench/result_window/settle.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "engine/table.hpp"
 #include "kit/application.hpp"
@@ -32,19 +33,6 @@
 
 namespace qav94::bench {
 namespace {
-
-// Waits in the event loop until the window system's echoes of the last window changes passed.
-void settle(const desktop::DesktopPlatform& platform) {
-  QElapsedTimer clock;
-  clock.start();
-  do {
-    QEventLoop wait;
-    QTimer::singleShot(10, &wait, &QEventLoop::quit);
-    wait.exec();
-    if (clock.elapsed() > 10000) throw std::runtime_error("the windows did not settle");
-  } while (platform.settlingActivation());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // The moment the grid's viewport is first painted showing every row of the grid; the loop's next
 // turn comes after the whole window has been painted and flushed.

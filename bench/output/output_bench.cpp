@@ -31,6 +31,7 @@
 
 #include "bench/result_window/country_request.hpp"
 #include "bench/result_window/figures.hpp"
+#include "bench/result_window/settle.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"
 #include "kit/application.hpp"
@@ -67,17 +68,6 @@ Options parseOptions(int argc, char** argv) {
   options.tables = std::filesystem::absolute(positional[0]);
   options.out = std::filesystem::absolute(positional[1]);
   return options;
-}
-
-// Waits in the event loop until the window system's echoes of the program's window changes have
-// passed, as a user's next click comes after them.
-void settle(const desktop::DesktopPlatform& platform) {
-  do {
-    QEventLoop wait;
-    QTimer::singleShot(10, &wait, &QEventLoop::quit);
-    wait.exec();
-  } while (platform.settlingActivation());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 // The resident set now, in MiB.

@@ -23,6 +23,7 @@
 #include "bench/result_window/figures.hpp"
 #include "bench/result_window/options.hpp"
 #include "bench/result_window/result_window_clock.hpp"
+#include "bench/result_window/settle.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"
 #include "engine/query.hpp"
@@ -33,21 +34,6 @@
 
 namespace qav94::bench {
 namespace {
-
-// Runs the event loop until the window system's echoes of the program's last window changes
-// have passed, as a user's next click comes after them.
-// Waits in the event loop rather than spinning, so the wait takes no processor from the runs.
-void settle(const desktop::DesktopPlatform& platform) {
-  QElapsedTimer clock;
-  clock.start();
-  do {
-    QEventLoop wait;
-    QTimer::singleShot(10, &wait, &QEventLoop::quit);
-    wait.exec();
-    if (clock.elapsed() > 10000) throw std::runtime_error("the windows did not settle");
-  } while (platform.settlingActivation());
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
 
 // One query of the program, in milliseconds from the press of the query button.
 struct QueryFigures {
