@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench/result_window/figures.hpp"
-#include "bench/result_window/settle.hpp"
+#include "bench/result_window/program_run.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "engine/table.hpp"
 #include "kit/application.hpp"
@@ -205,33 +205,25 @@ int runBenchmark(int argc, char** argv) {
   kit::Application app(platform);
   program::Program program(app, kit::programPathText(tables));
   Figures figures;
-  std::string failure;
-  QTimer::singleShot(0, [&] {
-    try {
-      settle(platform);
-      program.Form4.Button1.click();
-      settle(platform);
-      QTimer::singleShot(0, [&] {
-        try {
-          settle(platform);
-          loadRuns(program, platform, tables, runs, figures);
-          searchRuns(program, platform, figures);
-        } catch (const std::exception& error) {
-          failure = text::toUtf8(error.what());
-        }
-        program.FNIVEL.closeByCloseBox();
-      });
-      program.fundo2.SpeedButton6.click();
-    } catch (const std::exception& error) {
-      failure = text::toUtf8(error.what());
-    }
-    app.terminate(failure.empty() ? 0 : 1);
+  std::string failure;  // of the runs inside the level dialog's modal loop
+  const bool ran = runInProgram(app, "municipality-window-bench", [&] {
+    settle(platform);
+    program.Form4.Button1.click();
+    settle(platform);
+    QTimer::singleShot(0, [&] {
+      try {
+        settle(platform);
+        loadRuns(program, platform, tables, runs, figures);
+        searchRuns(program, platform, figures);
+      } catch (const std::exception& error) {
+        failure = text::toUtf8(error.what());
+      }
+      program.FNIVEL.closeByCloseBox();
+    });
+    program.fundo2.SpeedButton6.click();
+    if (!failure.empty()) throw std::runtime_error(failure);
   });
-  app.run();
-  if (!failure.empty()) {
-    std::fprintf(stderr, "municipality-window-bench: %s\n", failure.c_str());
-    return 1;
-  }
+  if (!ran) return 1;
   report(figures, tables);
   return 0;
 }

@@ -31,7 +31,7 @@
 
 #include "bench/result_window/country_request.hpp"
 #include "bench/result_window/figures.hpp"
-#include "bench/result_window/settle.hpp"
+#include "bench/result_window/program_run.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"
 #include "kit/application.hpp"
@@ -291,20 +291,7 @@ int runBenchmark(int argc, char** argv) {
   kit::Application app(platform);
   program::Program program(app, kit::programPathText(std::filesystem::current_path()));
   Benchmark benchmark(options, platform, program);
-  std::string failure;
-  QTimer::singleShot(0, [&] {
-    try {
-      benchmark.run();
-    } catch (const std::exception& error) {
-      failure = text::toUtf8(error.what());
-    }
-    app.terminate(failure.empty() ? 0 : 1);
-  });
-  app.run();
-  if (!failure.empty()) {
-    std::fprintf(stderr, "output-bench: %s\n", failure.c_str());
-    return 1;
-  }
+  if (!runInProgram(app, "output-bench", [&] { benchmark.run(); })) return 1;
   std::printf("peak resident set of this process: %.1f MiB\n", peakResidentMiB());
   return 0;
 }

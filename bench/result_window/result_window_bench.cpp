@@ -23,7 +23,7 @@
 #include "bench/result_window/figures.hpp"
 #include "bench/result_window/options.hpp"
 #include "bench/result_window/result_window_clock.hpp"
-#include "bench/result_window/settle.hpp"
+#include "bench/result_window/program_run.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"
 #include "engine/query.hpp"
@@ -236,20 +236,7 @@ int runBenchmark(int argc, char** argv) {
   kit::Application app(platform);
   program::Program program(app, kit::programPathText(std::filesystem::current_path()));
   Benchmark benchmark(options, platform, app, program);
-  std::string failure;
-  QTimer::singleShot(0, [&] {
-    try {
-      benchmark.run();
-    } catch (const std::exception& error) {
-      failure = text::toUtf8(error.what());
-    }
-    app.terminate(failure.empty() ? 0 : 1);
-  });
-  app.run();
-  if (!failure.empty()) {
-    std::fprintf(stderr, "result-window-bench: %s\n", failure.c_str());
-    return 1;
-  }
+  if (!runInProgram(app, "result-window-bench", [&] { benchmark.run(); })) return 1;
   benchmark.report();
   return 0;
 }
