@@ -38,19 +38,6 @@ class CriteriaDialogTest : public ProgramTest {
     platform.onModal("FCRITERIO", [this, steps](kit::Form&) { steps(dialog); });
     program.fundo2.SpeedButton8.click();
   }
-
-  // The normal path through the three stages, then "Confirma".
-  static void adopt(TFCRITERIO& d, int variable, int comparison, const std::string& digits) {
-    d.ListBox2.userHighlight(variable);
-    d.Button2.click();
-    d.Button3.click();
-    d.ListBox5.userHighlight(comparison);
-    d.Button2.click();
-    d.Button4.click();
-    for (char key : digits) d.MaskEdit1.userType(key);
-    d.Button2.click();
-    d.Button11.click();
-  }
 };
 
 TEST_F(CriteriaDialogTest, ActivationRebuildsThePickerProductByProductAndResetsTheBuilder) {
@@ -305,9 +292,9 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
   const std::string qtAvocado = shown("QT-ABACATE(2)"), apAvocado = shown("AP-ABACATE(2)"),
                     qtPineapple = shown("QT-ABACAXI(1)"), apPineapple = shown("AP-ABACAXI(1)");
   const auto three = [](TFCRITERIO& d) {
-    adopt(d, 0, 1, "1000");
-    adopt(d, 1, 3, "10");
-    adopt(d, 2, 5, "7");
+    adoptCriterion(d, 0, 1, "1000");
+    adoptCriterion(d, 1, 3, "10");
+    adoptCriterion(d, 2, 5, "7");
   };
   const auto removeAt = [](int index) {
     return [index](TFCRITERIO& d) {
@@ -318,8 +305,8 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
   const std::vector<CriteriaCase> cases{
       {"the first has no prefix, the later ones AND",
        [](TFCRITERIO& d) {
-         adopt(d, 1, 1, "1000");
-         adopt(d, 3, 3, "10");
+         adoptCriterion(d, 1, 1, "1000");
+         adoptCriterion(d, 3, 3, "10");
        },
        {apAvocado + " > " + value("1000"), "AND " + apPineapple + " >= " + value("10")},
        {"AP401 > " + value("1000"), "AND AP701 >= " + value("10")},
@@ -327,8 +314,8 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
       {"the fourth is the last, a fifth is refused",
        [&](TFCRITERIO& d) {
          three(d);
-         adopt(d, 3, 0, "1");
-         adopt(d, 0, 0, "2");
+         adoptCriterion(d, 3, 0, "1");
+         adoptCriterion(d, 0, 0, "2");
        },
        {qtAvocado + " > " + value("1000"), "AND " + apAvocado + " >= " + value("10"),
         "AND " + qtPineapple + " <> " + value("7"), "AND " + apPineapple + " = " + value("1")},
@@ -368,7 +355,7 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
        [&](TFCRITERIO& d) {
          three(d);
          d.Button6.click();
-         adopt(d, 3, 2, "5");
+         adoptCriterion(d, 3, 2, "5");
        },
        {apPineapple + " < " + value("5")},
        {"AP701 < " + value("5")},
@@ -403,8 +390,8 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
 
 TEST_F(CriteriaDialogTest, ConfirmAndRemovalsLeaveTheBuilderAtTheStart) {
   open([](TFCRITERIO& d) {
-    adopt(d, 3, 1, "1000");
-    adopt(d, 2, 1, "20");
+    adoptCriterion(d, 3, 1, "1000");
+    adoptCriterion(d, 2, 1, "20");
     for (const kit::Button* button : {&d.Button8, &d.Button3, &d.Button4, &d.Button11}) {
       EXPECT_FALSE(button->enabled()) << button->name();
     }
@@ -426,8 +413,8 @@ TEST_F(CriteriaDialogTest, ConfirmAndRemovalsLeaveTheBuilderAtTheStart) {
     EXPECT_FALSE(d.Label2.visible());
     EXPECT_FALSE(d.Label9.visible());
 
-    adopt(d, 0, 0, "3");
-    adopt(d, 1, 0, "4");
+    adoptCriterion(d, 0, 0, "3");
+    adoptCriterion(d, 1, 0, "4");
     d.ListBox1.userHighlight(1);
     d.Button5.click();
     EXPECT_EQ(d.ListBox1.itemIndex(), 0);
@@ -452,8 +439,8 @@ TEST_F(CriteriaDialogTest, OkKeepsTheCriteriaForTheQueryCancelDropsThem) {
   program.fundo2.SpeedButton4.setEnabled(false);
   program.fundo2.SpeedButton5.setEnabled(false);
   open([](TFCRITERIO& d) {
-    adopt(d, 2, 1, "1000");
-    adopt(d, 3, 3, "10");
+    adoptCriterion(d, 2, 1, "1000");
+    adoptCriterion(d, 3, 3, "10");
     d.BitBtn3.click();
     d.BitBtn1.click();
   });
@@ -486,7 +473,7 @@ TEST_F(CriteriaDialogTest, OkKeepsTheCriteriaForTheQueryCancelDropsThem) {
 
 TEST_F(CriteriaDialogTest, EnterAndEscapeCloseTheDialogAsOkAndCancela) {
   open([](TFCRITERIO& d) {
-    adopt(d, 0, 0, "1");
+    adoptCriterion(d, 0, 0, "1");
     d.ListBox1.setFocus();
     d.pressEnter();
   });

@@ -79,15 +79,7 @@ class DialogTest : public GeographyTest {
   void adoptCriterion(Variable v, std::string_view code, const std::string& comparison, std::string_view digits) {
     platform.onModal("FCRITERIO", [&](kit::Form&) {
       TFCRITERIO& d = program.FCRITERIO;
-      d.ListBox2.userHighlight(d.ListBox2.indexOf(measureLine(v, code)));
-      d.Button2.click();
-      d.Button3.click();
-      d.ListBox5.userHighlight(d.ListBox5.indexOf(comparison));
-      d.Button2.click();
-      d.Button4.click();
-      for (char key : digits) d.MaskEdit1.userType(key);
-      d.Button2.click();
-      d.Button11.click();
+      ::qav94::program::test::adoptCriterion(d, d.ListBox2.indexOf(measureLine(v, code)), d.ListBox5.indexOf(comparison), digits);
       d.BitBtn1.click();
     });
     program.fundo2.SpeedButton8.click();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/application.hpp"
@@ -26,6 +27,20 @@ inline std::string productLine(const Program& program, std::string_view code) {
   }
   ADD_FAILURE() << "no product " << code;
   return {};
+}
+
+// A criterion through the criteria dialog's three stages as a user builds it: the variable at
+// `variable` of the picker, the operator at `comparison`, the digits typed; then "Confirma".
+inline void adoptCriterion(TFCRITERIO& d, int variable, int comparison, std::string_view digits) {
+  d.ListBox2.userHighlight(variable);
+  d.Button2.click();
+  d.Button3.click();
+  d.ListBox5.userHighlight(comparison);
+  d.Button2.click();
+  d.Button4.click();
+  for (char key : digits) d.MaskEdit1.userType(key);
+  d.Button2.click();
+  d.Button11.click();
 }
 
 class ProgramTest : public ::testing::Test {
