@@ -182,21 +182,12 @@ void report(const Figures& f, const std::filesystem::path& tables) {
               key.median < 5 ? "met" : "missed");
 }
 
-QtMessageHandler qtDefaultHandler = nullptr;
-
-// The offscreen platform cannot raise windows and says so each time: noise, not a fault.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-  if (qtDefaultHandler != nullptr) qtDefaultHandler(type, context, message);
-}
-
 int runBenchmark(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: municipality-window-bench DIR [RUNS]\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qtDefaultHandler = qInstallMessageHandler(quietHandler);
+  useQuietOffscreenPlatform();
   QApplication qtApplication(argc, argv);
   const std::filesystem::path tables = std::filesystem::absolute(argv[1]);
   const int runs = argc > 2 ? std::stoi(argv[2]) : 30;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,20 @@
 #include "text/encoding.hpp"
 
 namespace qav94::bench {
+
+namespace {
+QtMessageHandler qtDefaultHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (qtDefaultHandler != nullptr) qtDefaultHandler(type, context, message);
+}
+}  // namespace
+
+void useQuietOffscreenPlatform() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtDefaultHandler = qInstallMessageHandler(quietHandler);
+}
 
 bool runInProgram(kit::Application& app, const char* name, const std::function<void()>& steps) {
   std::string failure;

@@ -9,6 +9,10 @@
 
 namespace qav94::bench {
 
+// The offscreen platform unless another is asked for, without its notice that it cannot raise
+// windows (given on every raise: noise, not a fault). Before the QApplication is made.
+void useQuietOffscreenPlatform();
+
 // Runs steps at the event loop's first turn and ends the loop after them; a failure of theirs is
 // printed after "name: " on standard error. Returns whether they ran through.
 bool runInProgram(kit::Application& app, const char* name, const std::function<void()>& steps);

@@ -208,17 +208,8 @@ class Benchmark {
   std::vector<std::string> statement_;
 };
 
-QtMessageHandler qtDefaultHandler = nullptr;
-
-// The offscreen platform cannot raise windows and says so each time: noise, not a fault.
-void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-  if (qtDefaultHandler != nullptr) qtDefaultHandler(type, context, message);
-}
-
 int runBenchmark(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qtDefaultHandler = qInstallMessageHandler(quietHandler);
+  useQuietOffscreenPlatform();
   QApplication qtApplication(argc, argv);
   Options options;
   try {
