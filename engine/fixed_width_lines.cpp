@@ -56,25 +56,21 @@ void copyBytes(char* to, const char* from, std::size_t n) {
   }
 }
 
-// The field of a text of `length` bytes from `to`: the fill and the blank around the text, which
-// writeText(at) writes at `at`. The field takes max(width, length) + 1 bytes, the count returned.
-template <typename WriteText>
-std::size_t writeField(char* to, const Column& column, std::size_t length, const WriteText& writeText) {
+// Where a field's text of `length` bytes goes from `to`, once its fill and its blank are
+// written; the field takes max(width, length) + 1 bytes.
+char* placeText(char* to, const Column& column, std::size_t length) {
   const std::size_t missing = length < column.width ? column.width - length : 0;
   if (column.fill == FieldFill::LeftZeros) {
     fillBytes(to, missing, '0');
-    writeText(to + missing);
     to[missing + length] = ' ';
-  } else {
-    writeText(to);
-    fillBytes(to + length, missing + 1, ' ');
+    return to + missing;
   }
-  return length + missing + 1;
+  // The blanks after the text are written first: the text overwrites what the stores ran over.
+  fillBytes(to + length, missing + 1, ' ');
+  return to;
 }
 
-std::size_t writeField(char* to, const Column& column, std::string_view text) {
-  return writeField(to, column, text.size(), [&](char* at) { copyBytes(at, text.data(), text.size()); });
-}
+std::size_t fieldLength(const Column& column, std::size_t length) { return std::max(column.width, length) + 1; }
 
 std::vector<Column> resolveColumns(const DbfFile& table, std::span<const std::size_t> fields,
                                    std::span<const FixedWidthField> layout) {
@@ -108,29 +104,30 @@ void appendFixedWidthLines(const DbfFile& table, std::span<const std::uint32_t> 
     const std::string_view record = table.record(index);
     for (const Column& column : columns) {
       const std::string_view bytes(record.data() + column.offset, column.length);
-      if (column.nullable != nullptr && table.isNull(record, *column.nullable)) {
-        at += writeField(out.data() + at, column, {});
-        continue;
-      }
-      if (column.shortcut == TextShortcut::PlainDigits) {
-        if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) {
-          at += writeField(out.data() + at, column, *digits);
+      std::string_view text;  // empty for null
+      if (column.nullable == nullptr || !table.isNull(record, *column.nullable)) {
+        const std::optional<std::string_view> digits =
+            column.shortcut == TextShortcut::PlainDigits ? plainDigitsText(bytes) : std::nullopt;
+        if (digits) {
+          text = *digits;
+        } else if (column.shortcut == TextShortcut::MappedBytes) {
+          const std::string_view trimmed = trimTrailingPads(bytes);
+          writeMappedText(trimmed, toAnsi, placeText(out.data() + at, column, trimmed.size()));
+          at += fieldLength(column, trimmed.size());
           continue;
+        } else {
+          decoded.clear();
+          if (!column.kind->appendText(bytes, toAnsi, decoded)) {
+            out.resize(start);
+            table.throwInvalidValue(index, column.field);
+          }
+          if (fieldLength(column, decoded.size()) > column.room)
+            out.resize(out.size() + fieldLength(column, decoded.size()) - column.room);
+          text = decoded;
         }
-      } else if (column.shortcut == TextShortcut::MappedBytes) {
-        const std::string_view trimmed = trimTrailingPads(bytes);
-        at += writeField(out.data() + at, column, trimmed.size(),
-                         [&](char* to) { writeMappedText(trimmed, toAnsi, to); });
-        continue;
       }
-      decoded.clear();
-      if (!column.kind->appendText(bytes, toAnsi, decoded)) {
-        out.resize(start);
-        table.throwInvalidValue(index, column.field);
-      }
-      const std::size_t taken = std::max(column.width, decoded.size()) + 1;
-      if (taken > column.room) out.resize(out.size() + taken - column.room);
-      at += writeField(out.data() + at, column, decoded);
+      copyBytes(placeText(out.data() + at, column, text.size()), text.data(), text.size());
+      at += fieldLength(column, text.size());
     }
     copyBytes(out.data() + at, lineEnd.data(), lineEnd.size());
     at += lineEnd.size();
