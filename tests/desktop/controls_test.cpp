@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <chrono>
 #include <thread>
@@ -346,6 +348,21 @@ TEST_F(ControlsTest, AGaugeIsPaintedInsideTheHandlerAtMostOnceAFrame) {
   EXPECT_TRUE(waitUntil([&] { return counter.paints == insideTheHandler + 1; }));
   EXPECT_EQ(gauge.grab().toImage().pixelColor(gauge.width() * 350 / 1000 - 2, gauge.height() / 2),
             desktop::toQColor(form.Gauge1.foreColor()));
+}
+
+// A caption its panel cuts is shown whole where the pointer rests; one that fits needs no tip.
+TEST_F(ControlsTest, APanelShowsACaptionItCutsAsItsTip) {
+  QWidget& panel = widgetOf(form.Panel1);
+  const std::string fits = "Arquivo:  C:\\DADOS.TXT Gravado";
+  const std::string cut = "Arquivo:  " + std::string(300, 'X') + ".TXT Gravado";
+  for (const std::string& caption : {fits, cut}) {
+    form.Panel1.setCaption(caption);
+    panel.grab();  // painted, as the user sees it before resting the pointer on it
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), panel.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&panel, &help);
+    EXPECT_EQ(QToolTip::text(), caption == cut ? toQString(cut) : QString()) << caption;
+  }
+  QToolTip::hideText();
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelFitsItsTextAroundWhereItWasPut) {
