@@ -8,11 +8,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace qav94::desktop {
 namespace {
@@ -25,6 +26,16 @@ QString freeFileName(const QDir& folder) {
   for (int n = 2; folder.exists(name); ++n)
     name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".pdf");
   return folder.filePath(name);
+}
+
+// Whether the file ends as every complete PDF file does. The PDF engine does not report a write
+// that failed (a full disk), which leaves a file cut short.
+bool endsAsAPdfFile(const QString& fileName) {
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  constexpr qint64 kTail = 32;
+  if (!file.seek(std::max<qint64>(0, file.size() - kTail))) return false;
+  return file.read(kTail).trimmed().endsWith("%%EOF");
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ void DesktopPrinter::beginDoc(const std::string& fileFolder) {
 void DesktopPrinter::endDoc() {
   requireOpen();
   if (!painter_->end() || printer_->printerState() == QPrinter::Error) fail("ao terminar o documento");
-  if (!file_.isEmpty() && QFileInfo(file_).size() == 0) fail("ao gravar o arquivo PDF");
+  if (!file_.isEmpty() && !endsAsAPdfFile(file_)) fail("ao gravar o arquivo PDF");
   painter_.reset();
   printer_.reset();
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 namespace qav94::desktop {
@@ -21,6 +22,16 @@ class GaugeWidget : public QWidget {
   // The percentage painted last; painting again for the same percentage shows nothing new
   // worth the time (the bar moves by a few pixels at most).
   std::optional<int> painted;
+  std::chrono::steady_clock::time_point paintedAt;
+
+  // Inside a handler a new percentage is painted at once, but not more often than a screen
+  // shows frames: a paint costs about a tenth of a millisecond, which a save of thousands of
+  // records would otherwise pay a hundred times for steps nobody sees.
+  bool worthPainting() const {
+    constexpr std::chrono::milliseconds kFrame{16};
+    return gauge == nullptr ||
+           (painted != gauge->percentDone() && std::chrono::steady_clock::now() - paintedAt >= kFrame);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -31,6 +42,7 @@ class GaugeWidget : public QWidget {
     const QColor fore = toQColor(gauge->foreColor());
     const QColor back = toQColor(gauge->backColor());
     painted = gauge->percentDone();
+    paintedAt = std::chrono::steady_clock::now();
     const int barWidth = gauge->maxValue() == 0
                              ? 0
                              : static_cast<int>(static_cast<long long>(inside.width()) * gauge->progress() /
@@ -63,15 +75,18 @@ class GaugeView : public ControlView {
 
   void detach() override { static_cast<GaugeWidget&>(widget()).gauge = nullptr; }
 
-  bool showsChange() const override {
-    const auto& gaugeWidget = static_cast<const GaugeWidget&>(widget());
-    return gaugeWidget.gauge == nullptr || gaugeWidget.painted != gaugeWidget.gauge->percentDone();
-  }
+  bool showsChange() const override { return static_cast<const GaugeWidget&>(widget()).worthPainting(); }
 
  protected:
   void apply(kit::Change change) override {
-    if (change == kit::Change::Style) static_cast<GaugeWidget&>(widget()).painted.reset();
-    if (change == kit::Change::Progress || change == kit::Change::Style) widget().update();
+    auto& gaugeWidget = static_cast<GaugeWidget&>(widget());
+    if (change == kit::Change::Style) gaugeWidget.painted.reset();
+    // A step within the painted percentage waits for the next one (QWidget::update() is most of
+    // a step's cost).
+    if (change == kit::Change::Progress && gaugeWidget.gauge != nullptr &&
+        gaugeWidget.painted == gaugeWidget.gauge->percentDone())
+      return;
+    if (change == kit::Change::Progress || change == kit::Change::Style) gaugeWidget.update();
   }
 };
 

@@ -7,9 +7,12 @@
 #include "kit/panel.hpp"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace qav94::desktop {
 namespace {
@@ -30,10 +33,25 @@ class PanelWidget : public QFrame {
       area = paintEdge(painter, area, cut == kit::BevelCut::Raised ? Edge::Raised : Edge::Lowered,
                        panel->bevelWidth());
     }
+    captionWidth_ = area.width();
     if (panel->caption().empty()) return;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
     painter.drawText(area, horizontalAlignment(panel->alignment()) | Qt::AlignVCenter, toQString(panel->caption()));
+  }
+
+  // A caption wider than the panel is cut (at both ends when centred: a long path in the save
+  // status): the pointer resting on it shows it whole, unless the panel has a hint of its own.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || panel == nullptr || !toolTip().isEmpty()) return QFrame::event(event);
+    const QString caption = toQString(panel->caption());
+    if (QFontMetrics(font()).horizontalAdvance(caption) <= captionWidth_) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), caption, this);
+    return true;
   }
 
   // A panel of automatic drag mode can be dragged and dropped on its form.
@@ -56,6 +74,7 @@ class PanelWidget : public QFrame {
 
  private:
   QPoint pressedAt_{-1, -1};
+  int captionWidth_ = 0;  // inside the bevels, as painted last
 };
 
 class PanelView : public ControlView {

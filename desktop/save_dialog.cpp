@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <memory>
+
 namespace qav94::desktop {
 
 QStringList nameFiltersOf(std::string_view oldFilter) {
@@ -25,7 +27,13 @@ QStringList nameFiltersOf(std::string_view oldFilter) {
 std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
                                            const FileDialogWatcher& watcher,
                                            const std::function<void(const QString&)>& refuse) {
-  QFileDialog dialog(parent, toQString(request.title));
+  // Deleted once the event loop runs again, not on the way out: its file system model may wait
+  // tens of milliseconds for the thread that reads the folder, and the work the answer starts (a
+  // save) need not wait for that.
+  const auto deleteLater = [](QFileDialog* shown) { shown->deleteLater(); };
+  const std::unique_ptr<QFileDialog, decltype(deleteLater)> owned(new QFileDialog(parent, toQString(request.title)),
+                                                                  deleteLater);
+  QFileDialog& dialog = *owned;
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog adds the default extension before it asks about overwriting, so "dados"

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "text/encoding.hpp"
@@ -71,11 +72,54 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, std::string shownName
   descriptor_ = ::mkstemp(pattern.data());
   if (descriptor_ < 0) fail(errno);
   temporary_ = pattern;
-  if (::fchmod(descriptor_, mode) != 0) fail(errno);
+  if (::fchmod(descriptor_, mode) != 0) {
+    const int error = errno;
+    discard();  // no destructor runs for an object whose constructor throws
+    fail(error);
+  }
+  startFlushing();
 }
 
-ReplacingFile::~ReplacingFile() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+void ReplacingFile::startFlushing() {
+  writing_ = true;
+  try {
+    flusher_ = std::thread(&ReplacingFile::flushWhileWritten, this);
+  } catch (const std::system_error&) {
+    writing_ = false;  // no thread to spare: finish() flushes it all
+  }
+}
+
+void ReplacingFile::flushWhileWritten() {
+  std::uint64_t flushed = 0;
+  std::unique_lock lock(flushing_);
+  while (true) {
+    written_.wait(lock, [&] { return !writing_ || writes_ != flushed; });
+    if (!writing_) return;
+    flushed = writes_;
+    lock.unlock();
+    const int error = ::fdatasync(descriptor_) == 0 ? 0 : errno;
+    lock.lock();
+    if (error != 0) {
+      flushError_ = error;
+      return;
+    }
+  }
+}
+
+void ReplacingFile::stopFlushing() {
+  {
+    const std::lock_guard lock(flushing_);
+    writing_ = false;
+  }
+  written_.notify_one();
+  if (flusher_.joinable()) flusher_.join();
+}
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+void ReplacingFile::discard() {
+  stopFlushing();
+  if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
@@ -91,9 +135,16 @@ void ReplacingFile::write(std::string_view bytes) {
   // Starts the disk on what is written so far, so the flush in finish() waits for less. Only a
   // hint: finish() reports any failure.
   ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  {
+    const std::lock_guard lock(flushing_);
+    ++writes_;
+  }
+  written_.notify_one();
 }
 
 void ReplacingFile::finish() {
+  stopFlushing();
+  if (flushError_ != 0) fail(flushError_);  // the flusher has ended: no lock needed
   // On disk before it takes the old file's place, so a crash cannot leave an empty file there.
   if (::fsync(descriptor_) != 0) fail(errno);
   const int descriptor = std::exchange(descriptor_, -1);
@@ -101,8 +152,16 @@ void ReplacingFile::finish() {
 }
 
 void ReplacingFile::commit() {
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
+  // Held open, the replaced file outlives the rename; its pages (20 MB for the widest answer, a
+  // good part of the save's time) are freed when this last descriptor closes on another thread.
+  const int replaced = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const int error = errno;
+    if (replaced >= 0) ::close(replaced);
+    fail(error);
+  }
   committed_ = true;
+  if (replaced >= 0) std::thread([replaced] { ::close(replaced); }).detach();
 }
 
 void ReplacingFile::fail(int error) const {

@@ -2,10 +2,14 @@
 // A file written beside its target under a temporary name and put in the target's place only
 // once it is complete, so a failed save leaves neither a partial file nor a damaged old one.
 
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace qav94::program {
 
@@ -27,17 +31,32 @@ class ReplacingFile {
   void write(std::string_view bytes);
   // Flushes and closes the temporary file; every write error shows by now.
   void finish();
-  // Renames the finished file over the target.
+  // Renames the finished file over the target. The kernel frees the replaced file's pages off
+  // the caller's wait.
   void commit();
 
  private:
   [[noreturn]] void fail(int error) const;
+  // Closes and removes the temporary file unless it was committed.
+  void discard();
+  // While the file is written, another thread flushes what is written so far whenever more has
+  // come, so the flush in finish() waits only for the last of it.
+  void startFlushing();
+  void flushWhileWritten();
+  void stopFlushing();
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::string shownName_;
   int descriptor_ = -1;
   bool committed_ = false;
+  std::thread flusher_;
+  std::mutex flushing_;  // guards the three below
+  std::condition_variable written_;
+  std::uint64_t writes_ = 0;
+  bool writing_ = false;
+  // The first error a flush on the way met: the system reports a write error to one flush only.
+  int flushError_ = 0;
 };
 
 // The cause of a system error in the user's language.

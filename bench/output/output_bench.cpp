@@ -126,7 +126,7 @@ int pdfPages(const QString& file) {
   return pages;
 }
 
-// One write of the bytes into a new file, as the floor of saving them.
+// One write of the bytes into the file, made or truncated, as the floor of saving them.
 double writeOnce(const std::string& bytes, const std::filesystem::path& file, bool sync) {
   const Clock::time_point start = Clock::now();
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -195,33 +195,48 @@ class Benchmark {
     const kit::ObserverId watching = result.Label3.observe([&](const kit::Control&, kit::Change) {
       if (result.Label3.caption() == text::ansi("Gravação concluida")) done = Clock::now();
     });
-    std::vector<double> saves, floors, syncedFloors;
-    for (int i = 0; i < options_.runs; ++i) {
+    // One save. The first one is a warm-up (it has no old files to replace) and gives the bytes.
+    const auto save = [&] {
       done = {};
       result.BitBtn4.click();
       if (done == Clock::time_point{}) throw std::runtime_error("the save did not end in \"Gravação concluida\"");
-      saves.push_back(milliseconds(done - answered));
+      const double elapsed = milliseconds(done - answered);
       settle(platform_);
-    }
-    result.Label3.unobserve(watching);
+      return elapsed;
+    };
+    save();
     std::ifstream in(data, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The save and its floors in turn, so that a change in the machine's load falls on all of them.
+    // A floor "over the old file" truncates a file on disk, as the save replaces the last save's.
+    std::vector<double> saves, floors, syncedFloors, newFileFloors;
+    const std::filesystem::path floorFile = options_.out / "floor.TXT";
     for (int i = 0; i < options_.runs; ++i) {
-      floors.push_back(writeOnce(bytes, options_.out / "floor.TXT", false));
-      syncedFloors.push_back(writeOnce(bytes, options_.out / "floor.TXT", true));
+      saves.push_back(save());
+      writeOnce(bytes, floorFile, true);
+      floors.push_back(writeOnce(bytes, floorFile, false));
+      writeOnce(bytes, floorFile, true);
+      syncedFloors.push_back(writeOnce(bytes, floorFile, true));
+      std::filesystem::remove(floorFile);
+      newFileFloors.push_back(writeOnce(bytes, floorFile, false));
     }
-    const Summary save = summarize(saves), floor = summarize(floors), synced = summarize(syncedFloors);
+    result.Label3.unobserve(watching);
+    const Summary saved = summarize(saves), floor = summarize(floors), synced = summarize(syncedFloors),
+                  newFile = summarize(newFileFloors);
     std::printf("answer: %d rows x %d columns; data file %zu bytes\n\n", result.StringGrid1.rowCount() - 2,
                 result.StringGrid1.colCount(), bytes.size());
-    std::printf("| save (%d runs) | median | min | max |\n|---|---|---|---|\n", options_.runs);
-    std::printf("| GRAVAR: dialog answered to \"Gravação concluida\" | %.1f ms | %.1f ms | %.1f ms |\n", save.median,
-                save.minimum, save.maximum);
-    std::printf("| floor: the same bytes, one write | %.1f ms | %.1f ms | %.1f ms |\n", floor.median, floor.minimum,
-                floor.maximum);
-    std::printf("| floor: one write and fsync | %.1f ms | %.1f ms | %.1f ms |\n", synced.median, synced.minimum,
-                synced.maximum);
-    std::printf("\nsave / floor: %.2fx; save / floor with fsync: %.2fx; under 1 s: %s\n\n", save.median / floor.median,
-                save.median / synced.median, save.median < 1000 ? "met" : "missed");
+    std::printf("| save (%d runs, after one more) | median | min | max |\n|---|---|---|---|\n", options_.runs);
+    const auto row = [](const char* what, const Summary& summary) {
+      std::printf("| %s | %.1f ms | %.1f ms | %.1f ms |\n", what, summary.median, summary.minimum, summary.maximum);
+    };
+    row("GRAVAR: dialog answered to \"Gravação concluida\"", saved);
+    row("floor: the same bytes, one write over the old file", floor);
+    row("floor: one write and fsync over the old file", synced);
+    row("floor: one write into a new file", newFile);
+    std::printf("\nsave / floor: %.2fx; save / floor with fsync: %.2fx; save / floor into a new file: %.2fx; "
+                "under 1 s: %s\n\n",
+                saved.median / floor.median, saved.median / synced.median, saved.median / newFile.median,
+                saved.median < 1000 ? "met" : "missed");
   }
 
   void printRuns() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -10,6 +11,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+
+#include <chrono>
+#include <thread>
 
 #include "desktop/qt_color.hpp"
 #include "sample_form.hpp"
@@ -301,15 +306,20 @@ class PaintCounter : public QObject {
   }
 };
 
+// A frame of the screen and a little more: by then a gauge's next percentage is painted.
+constexpr std::chrono::milliseconds kAfterAFrame{25};
+
 TEST_F(ControlsTest, AGaugeIsPaintedInsideTheRunningHandler) {
   form.Gauge1.setForeColor(kit::Color::navy);
   settle();
+  std::this_thread::sleep_for(kAfterAFrame);
   PaintCounter counter;
   QWidget& gauge = widgetOf(form.Gauge1);
   gauge.installEventFilter(&counter);
   app.dispatch([&] {
     form.Gauge1.setProgress(50);
     EXPECT_EQ(counter.paints, 1);  // before the handler returns to the event loop
+    std::this_thread::sleep_for(kAfterAFrame);
     form.Gauge1.addProgress(25);
     EXPECT_EQ(counter.paints, 2);
   });
@@ -318,21 +328,41 @@ TEST_F(ControlsTest, AGaugeIsPaintedInsideTheRunningHandler) {
   EXPECT_EQ(picture.pixelColor(picture.width() - 10, 10), QColor(255, 255, 255));  // the rest
 }
 
-// A save advances the gauge once a record: inside the handler it is painted again only when its
-// percentage changes, and the event loop paints its last state.
-TEST_F(ControlsTest, AGaugeIsPaintedInsideTheHandlerOnlyWhenItsPercentageChanges) {
+// A save advances the gauge once a record: inside the handler it is painted again only for a new
+// percentage and at most once a frame, and the event loop paints its last state.
+TEST_F(ControlsTest, AGaugeIsPaintedInsideTheHandlerAtMostOnceAFrame) {
   settle();
+  std::this_thread::sleep_for(kAfterAFrame);
   PaintCounter counter;
   QWidget& gauge = widgetOf(form.Gauge1);
   gauge.installEventFilter(&counter);
   app.dispatch([&] {
     form.Gauge1.setMaxValue(1000);
-    for (int record = 0; record < 35; ++record) form.Gauge1.addProgress(1);
-    EXPECT_EQ(counter.paints, 3);  // 1 %, 2 % and 3 %
+    const auto start = std::chrono::steady_clock::now();
+    for (int record = 0; record < 350; ++record) form.Gauge1.addProgress(1);
+    const auto frames = (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(16);
+    EXPECT_GE(counter.paints, 1);  // the first percentage at once
+    EXPECT_LE(counter.paints, 1 + frames);  // not one for each of the 35 percentages
   });
-  EXPECT_TRUE(waitUntil([&] { return counter.paints == 4; }));
-  EXPECT_EQ(gauge.grab().toImage().pixelColor(gauge.width() * 35 / 1000 - 2, gauge.height() / 2),
+  const int insideTheHandler = counter.paints;
+  EXPECT_TRUE(waitUntil([&] { return counter.paints == insideTheHandler + 1; }));
+  EXPECT_EQ(gauge.grab().toImage().pixelColor(gauge.width() * 350 / 1000 - 2, gauge.height() / 2),
             desktop::toQColor(form.Gauge1.foreColor()));
+}
+
+// A caption its panel cuts is shown whole where the pointer rests; one that fits needs no tip.
+TEST_F(ControlsTest, APanelShowsACaptionItCutsAsItsTip) {
+  QWidget& panel = widgetOf(form.Panel1);
+  const std::string fits = "Arquivo:  C:\\DADOS.TXT Gravado";
+  const std::string cut = "Arquivo:  " + std::string(300, 'X') + ".TXT Gravado";
+  for (const std::string& caption : {fits, cut}) {
+    form.Panel1.setCaption(caption);
+    panel.grab();  // painted, as the user sees it before resting the pointer on it
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), panel.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&panel, &help);
+    EXPECT_EQ(QToolTip::text(), caption == cut ? toQString(cut) : QString()) << caption;
+  }
+  QToolTip::hideText();
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelFitsItsTextAroundWhereItWasPut) {

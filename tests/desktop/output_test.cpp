@@ -1,6 +1,9 @@
 // Saving and printing a result on the desktop: the save dialog's answer to the two files, and
 // the report as a PDF file in the start directory where no printer is used.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -93,6 +96,27 @@ TEST_F(OutputTest, APrintThatCannotStartIsReportedAndLeavesNoFile) {
          {&program.FRESULTADO.BitBtn1, &program.FRESULTADO.BitBtn3, &program.FRESULTADO.BitBtn4}) {
       EXPECT_TRUE(widgetOf(*button).isEnabled()) << button->name();
     }
+  });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("PDF"))) << boxes[0].toStdString();
+  EXPECT_TRUE(QDir(start.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A PDF file whose writing stops midway, as on a full disk (the file-size limit stops it here),
+// is a failed print: no part of it is left.
+TEST_F(OutputTest, APdfFileCutShortIsAFailedPrintAndIsRemoved) {
+  inResultWindow([&] {
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto previousSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 8192;  // the report takes about 30 KiB
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    clickButton(program.FRESULTADO.BitBtn3);
+    processEvents();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(label2(), QStringLiteral("Impressão não concluida"));
   });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(boxes[0].contains(QStringLiteral("PDF"))) << boxes[0].toStdString();

@@ -67,6 +67,9 @@ TEST_F(SaveDialogTest, TheChosenNameComesBackAsProgramTextWithTheDefaultExtensio
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/consulta.TXT")));
   EXPECT_EQ(dialogDirectories, std::vector<QString>{QDir(folder.path()).absolutePath()});
+  // Left for the event loop to delete (a test runs no loop of its own: its deletions are done here).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* widget : QApplication::allWidgets()) EXPECT_EQ(qobject_cast<QFileDialog*>(widget), nullptr);
 }
 
 TEST_F(SaveDialogTest, ANameWithoutExtensionIsAskedAboutWhenItsTxtFileExists) {

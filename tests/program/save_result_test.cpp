@@ -1,6 +1,9 @@
 // "GRAVAR": the data and layout files of a result, the names chosen, the status shown, and the
 // current directory afterwards.
 
+#include <chrono>
+#include <thread>
+
 #include "save_fixture.hpp"
 
 namespace qav94::program::test {
@@ -158,6 +161,34 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
   EXPECT_EQ(platform.saveRequests()[0].filter, "All files (*.txt)|*.TXT");
   EXPECT_EQ(platform.saveRequests()[0].defaultExtension, "TXT");
   EXPECT_TRUE(platform.saveRequests()[0].confirmOverwrite);
+}
+
+// Files of this process's open descriptors that have been removed from their folder.
+std::vector<std::string> removedFilesHeldOpen() {
+  std::vector<std::string> held;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code unreadable;
+    const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+    if (!unreadable && target.ends_with(" (deleted)")) held.push_back(target);
+  }
+  return held;
+}
+
+// Saved over, the old files are replaced whole, and the program lets go of them so that their
+// space is freed.
+TEST_F(SaveTest, SavingOverOldFilesReplacesThemAndFreesTheirSpace) {
+  writeAcreTables();
+  chooseAcreMunicipalities();
+  chooseProducts({"504"});
+  const std::string chosen = dialogPath(out / "dados.TXT");
+  querySaving({chosen, chosen, chosen});
+  EXPECT_EQ(readFile(out / "dados.TXT"), expectedData);
+  EXPECT_EQ(readFile(out / "dados.LAY"), expectedLayout);
+  EXPECT_EQ(namesIn(out.path()), (std::vector<std::string>{"dados.LAY", "dados.TXT"}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!removedFilesHeldOpen().empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(removedFilesHeldOpen(), std::vector<std::string>{});
 }
 
 TEST_F(SaveTest, CancelOrNoNameWritesNothing) {
