@@ -77,6 +77,26 @@ std::string_view skipLeadingBlanks(std::string_view text) {
   return {first, static_cast<std::size_t>(end - first)};
 }
 
+// Runs for every numeric field of every row shown or saved: one pass, no bounds checks.
+std::optional<std::string_view> plainDigitsText(std::string_view bytes) {
+  const char* const end = bytes.data() + bytes.size();
+  const char* const first = skipLeadingBlanks(bytes.data(), end);
+  const char* p = first != end && *first == '-' ? first + 1 : first;
+  const char* const integerStart = p;
+  while (p != end && isDigit(*p)) ++p;
+  if (p == integerStart || (*integerStart == '0' && p - integerStart > 1)) return std::nullopt;
+  const char* shownEnd = p;
+  if (p != end) {
+    if (*p != '.') return std::nullopt;
+    for (++p; p != end; ++p) {
+      if (!isDigit(*p)) return std::nullopt;
+      if (*p != '0') shownEnd = p + 1;
+    }
+  }
+  if (shownEnd - first == 2 && *first == '-' && first[1] == '0') return std::string_view("0");
+  return std::string_view(first, static_cast<std::size_t>(shownEnd - first));
+}
+
 // One pass over the bytes: parsing is on the path of every numeric field a statement reads.
 DecimalParse parseDecimal(std::string_view text, DecimalNumber& out) {
   const char* p = text.data();

@@ -28,16 +28,10 @@ void appendInteger(Integer value, std::string& out) {
 }
 
 bool appendCharacter(std::string_view bytes, const ByteMap& toAnsi, std::string& out) {
-  static const ByteMap* const windowsAnsi = &toAnsiMap(CodePage::WindowsAnsi);
   bytes = trimTrailingPads(bytes);
-  if (&toAnsi == windowsAnsi) {  // already the program's text
-    out += bytes;
-    return true;
-  }
   const std::size_t at = out.size();
   out.resize(at + bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i)
-    out[at + i] = static_cast<char>(toAnsi[static_cast<unsigned char>(bytes[i])]);
+  writeMappedText(bytes, toAnsi, out.data() + at);
   return true;
 }
 
@@ -118,34 +112,13 @@ DecimalParse readStoredNumber(std::string_view bytes, std::string& scratch, Deci
   return parseDecimal(scratch, out);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Right-aligned plain digits are their own shortest text once the fraction's trailing zeros and
-// a bare point are dropped: "  85.00" shows as "85", "   0.50" as "0.5". False for any other
-// form, which the parse below reads: ".5", "05", "+5", an exponent, blanks after the digits.
-bool appendPlainDigits(std::string_view digits, std::string& out) {
-  std::size_t i = digits.starts_with('-') ? 1 : 0;
-  const std::size_t integerStart = i;
-  while (i != digits.size() && isDigit(digits[i])) ++i;
-  const std::size_t integerEnd = i;
-  if (integerEnd == integerStart || (digits[integerStart] == '0' && integerEnd - integerStart > 1)) return false;
-  std::size_t end = integerEnd;
-  if (i != digits.size()) {
-    if (digits[i] != '.') return false;
-    for (++i; i != digits.size(); ++i) {
-      if (!isDigit(digits[i])) return false;
-      if (digits[i] != '0') end = i + 1;
-    }
-  }
-  const std::string_view shown = digits.substr(0, end);
-  out += shown == "-0" ? std::string_view("0") : shown;
-  return true;
-}
-
 // Printed for every numeric field of every row: most stored values need only their leading
 // blanks skipped; the others are parsed in place, and only one not in plain digits needs more.
 bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
-  if (appendPlainDigits(skipLeadingBlanks(bytes), out)) return true;
+  if (const std::optional<std::string_view> shown = plainDigitsText(bytes)) {
+    out += *shown;
+    return true;
+  }
   DecimalNumber number;
   switch (parseDecimal(bytes, number)) {
     case DecimalParse::Number: appendParsedNumber(number, out); return true;
@@ -275,6 +248,22 @@ constexpr FieldKind kFieldKinds[] = {
 };
 
 }  // namespace
+
+void writeMappedText(std::string_view bytes, const ByteMap& toAnsi, char* to) {
+  static const ByteMap* const windowsAnsi = &toAnsiMap(CodePage::WindowsAnsi);
+  if (&toAnsi == windowsAnsi) {  // already the program's text
+    std::memcpy(to, bytes.data(), bytes.size());
+    return;
+  }
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    to[i] = static_cast<char>(toAnsi[static_cast<unsigned char>(bytes[i])]);
+}
+
+TextShortcut textShortcut(const FieldKind& kind) {
+  if (kind.appendText == appendCharacter) return TextShortcut::MappedBytes;
+  if (kind.appendText == appendNumber) return TextShortcut::PlainDigits;
+  return TextShortcut::None;
+}
 
 const FieldKind* fieldKindOf(char letter) {
   for (const FieldKind& kind : kFieldKinds)

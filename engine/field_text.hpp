@@ -31,6 +31,17 @@ struct FieldKind {
   bool (*appendText)(std::string_view bytes, const ByteMap& toAnsi, std::string& out);
 };
 
+// The program's text of stored bytes: each through the table's map to Windows-1252, written at
+// `to` (room for bytes.size()). A character field's text is its bytes up to the trailing pads
+// (trimTrailingPads) through this.
+void writeMappedText(std::string_view bytes, const ByteMap& toAnsi, char* to);
+
+// Where a kind's text is a plain function of its bytes, for writers of many rows at once that
+// skip the decoder: the mapped bytes up to the trailing pads (C), or plainDigitsText whenever it
+// gives a text (N, F). The decoders use the same helpers.
+enum class TextShortcut { None, MappedBytes, PlainDigits };
+TextShortcut textShortcut(const FieldKind& kind);
+
 // The entry of a type letter; nullptr for a letter the engine cannot read.
 const FieldKind* fieldKindOf(char letter);
 

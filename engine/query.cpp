@@ -84,6 +84,15 @@ void Query::failRowFieldAccess(std::size_t row, std::size_t j) const {
   throw std::logic_error("Query::failRowFieldAccess: the field can be read");
 }
 
+void Query::appendFixedWidthLines(std::size_t first, std::size_t last, std::span<const FixedWidthField> fields,
+                                  std::string& out, std::string_view lineEnd) const {
+  const Answer& a = answer();
+  if (fields.size() > a.columns.size()) throwNoField(fields.size() - 1, a.columns.size());
+  if (first > last || last > a.rows.size()) throwAtEnd();
+  engine::appendFixedWidthLines(a.table, std::span(a.rows).subspan(first, last - first),
+                                std::span(a.columns).first(fields.size()), fields, lineEnd, out);
+}
+
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }
 
 bool Query::numericField(std::size_t j) const { return isNumeric(answer().table.fields()[checkedField(j)]); }

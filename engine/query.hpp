@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/answer.hpp"
+#include "engine/fixed_width_lines.hpp"
 
 namespace qav94::engine {
 
@@ -49,6 +52,13 @@ class Query {
     if (!answer_ || j >= answer_->columns.size() || row >= answer_->rows.size()) failRowFieldAccess(row, j);
     answer_->table.appendFieldText(answer_->rows[row], answer_->columns[j], out);
   }
+  // Rows [first, last) of the answer as fixed-width lines appended to out, whatever the cursor:
+  // column j (the first fields.size() columns) in the layout fields[j], each line ended by
+  // lineEnd. The bytes are those of appendFieldText brought to width (engine/fixed_width_lines).
+  // EngineError for rows or columns beyond the answer and for a value its type cannot hold, with
+  // out as it was.
+  void appendFixedWidthLines(std::size_t first, std::size_t last, std::span<const FixedWidthField> fields,
+                             std::string& out, std::string_view lineEnd = "\r\n") const;
   std::string fieldName(std::size_t j) const;
   // Whether field j is numeric: its text is then only digits, a sign and a point.
   bool numericField(std::size_t j) const;

@@ -26,29 +26,14 @@ namespace {
 // about 1 MB, few writes and buffers that stay small.
 constexpr std::size_t kBlockRows = 256;
 
-struct DataColumn {
-  request::ColumnKind kind;
-  std::size_t width;
-};
-
 // Blocks made into text at once: the save's time is mostly this, and rows are independent.
 std::size_t formattingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 // Rows [first, last) of the answer as lines of the data file.
 std::string dataLines(const engine::Query& query, std::size_t first, std::size_t last,
-                      const std::vector<DataColumn>& columns) {
-  std::size_t lineLength = kLineEnd.size();
-  for (const DataColumn& column : columns) lineLength += column.width + 1;
+                      const std::vector<engine::FixedWidthField>& fields) {
   std::string text;
-  text.reserve(lineLength * (last - first));
-  for (std::size_t row = first; row < last; ++row) {
-    for (std::size_t j = 0; j < columns.size(); ++j) {
-      const std::size_t fieldStart = text.size();
-      query.appendFieldText(row, j, text);
-      completeDataField(text, fieldStart, columns[j].kind, columns[j].width);
-    }
-    text += kLineEnd;
-  }
+  query.appendFixedWidthLines(first, last, fields, text, kLineEnd);
   return text;
 }
 
@@ -118,13 +103,13 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   // Every column of the result: below its column count a 99 is AP309, a real column.
   const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
-  std::vector<DataColumn> columns;
+  std::vector<engine::FixedWidthField> columns;
   std::vector<LayoutField> fields;
   for (std::size_t j = 0; j < entries.size(); ++j) {
     const int row = static_cast<int>(j);
     fields.push_back(
         {row < headings.count() ? headings.item(row) : std::string(), program_.TamanhoCatalogo[entries[j]]});
-    columns.push_back({request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)});
+    columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
   ReplacingFile data(kit::hostPath(dataName), dataName);

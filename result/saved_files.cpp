@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "text/encoding.hpp"
 
@@ -19,22 +18,8 @@ void appendLine(std::string& text, std::string_view line) {
 }
 }  // namespace
 
-void completeDataField(std::string& line, std::size_t fieldStart, request::ColumnKind kind, std::size_t width) {
-  const std::size_t length = line.size() - fieldStart;
-  if (length >= width) {
-    line += ' ';
-    return;
-  }
-  const std::size_t fill = width - length;
-  if (kind != request::ColumnKind::Measure) {
-    line.append(fill + 1, ' ');
-    return;
-  }
-  // Runs for every measure of every row: the text moves right once, the zeros go before it.
-  line.append(fill + 1, ' ');
-  char* field = line.data() + fieldStart;
-  std::memmove(field + fill, field, length);
-  std::memset(field, '0', fill);
+engine::FixedWidthField dataFileField(request::ColumnKind kind, std::size_t width) {
+  return {width, kind == request::ColumnKind::Measure ? engine::FieldFill::LeftZeros : engine::FieldFill::RightBlanks};
 }
 
 std::string layoutFileText(const std::vector<LayoutField>& fields) {

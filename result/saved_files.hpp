@@ -7,16 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/fixed_width_lines.hpp"
 #include "request/catalogue.hpp"
 
 namespace qav94::program {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The field that starts at fieldStart of line (its text already appended) brought to width,
-// then its blank: an identification text filled with blanks on the right, a measure with
-// zeros on the left ("-5" becomes zeros, "-", "5"); a text of width or more stays whole.
-void completeDataField(std::string& line, std::size_t fieldStart, request::ColumnKind kind, std::size_t width);
+// How a column's field is written in the data file, then its blank: an identification text
+// filled with blanks on the right, a measure with zeros on the left ("-5" becomes zeros, "-",
+// "5"); a text of width or more stays whole.
+engine::FixedWidthField dataFileField(request::ColumnKind kind, std::size_t width);
 
 struct LayoutField {
   std::string heading;  // the column's heading line

@@ -13,16 +13,8 @@ namespace {
 
 std::string utf8(const std::string& ansi) { return text::toUtf8(ansi); }
 
-// A table's bytes with field `field` given another type letter.
-std::string withType(std::string bytes, std::size_t field, char type) {
-  bytes.at(32 + 32 * field + 11) = type;
-  return bytes;
-}
-
-std::string withByte(std::string bytes, std::size_t at, unsigned char value) {
-  bytes.replace(at, 1, 1, static_cast<char>(value));
-  return bytes;
-}
+using testing::withByte;
+using testing::withType;
 
 std::string withWord16(std::string bytes, std::size_t at, std::size_t value) {
   bytes.at(at) = static_cast<char>(value & 0xFF);

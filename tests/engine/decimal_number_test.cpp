@@ -28,6 +28,32 @@ TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
   for (const auto& c : cases) EXPECT_EQ(formatDecimal(number(c.stored)), c.shortest) << c.stored;
 }
 
+// Plain digits read alike whatever blanks stand before them (skipped eight at a time in a wide
+// field, one by one in a narrow one), and as the parse reads them.
+TEST(DecimalNumber, PlainDigitsReadAlikeAtAnyFieldWidth) {
+  const struct {
+    std::string_view stored;
+    std::optional<std::string_view> shown;  // nothing: not plain digits, left to the parse
+  } cases[] = {
+      {"0.00", "0"},      {"85.00", "85"},     {"-0", "0"},         {"-0.00", "0"},    {"0.50", "0.5"},
+      {"-12.50", "-12.5"}, {"1200.", "1200"},  {"7", "7"},          {"1234567", "1234567"}, {"0.0105", "0.0105"},
+      {"-.5", {}},        {".5", {}},          {"05", {}},          {"-05.0", {}},     {"+5", {}},
+      {"1.2.3", {}},      {"12 ", {}},         {"1e3", {}},         {"-", {}},         {".", {}},
+      {"5-", {}},         {"--5", {}},         {"1,5", {}},         {"1\0"sv, {}},       {"\xB5", {}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t width : {c.stored.size(), std::size_t{7}, std::size_t{8}, std::size_t{15}}) {
+      if (width < c.stored.size()) continue;
+      const std::string field = std::string(width - c.stored.size(), ' ') + std::string(c.stored);
+      EXPECT_EQ(plainDigitsText(field), c.shown) << "[" << field << "]";
+      DecimalNumber n;
+      if (c.shown) {
+        EXPECT_EQ(parseDecimal(field, n) == DecimalParse::Number ? formatDecimal(n) : "", *c.shown);
+      }
+    }
+  }
+}
+
 TEST(DecimalNumber, BlankIsEmptyAndGarbageIsInvalid) {
   DecimalNumber n;
   for (const std::string_view blank :

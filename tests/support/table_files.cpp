@@ -37,6 +37,16 @@ std::string tableBytes(const std::vector<FieldSpec>& fields, const Rows& rows) {
   return readFile(directory / "t.dbf");
 }
 
+std::string withType(std::string bytes, std::size_t field, char type) {
+  bytes.at(32 + 32 * field + 11) = type;
+  return bytes;
+}
+
+std::string withByte(std::string bytes, std::size_t at, unsigned char value) {
+  bytes.replace(at, 1, 1, static_cast<char>(value));
+  return bytes;
+}
+
 std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + file.string());

@@ -31,6 +31,10 @@ void writeTable(const std::filesystem::path& file, const std::vector<engine::Fie
 // The bytes of a table as the writer makes it.
 std::string tableBytes(const std::vector<engine::FieldSpec>& fields, const Rows& rows);
 
+// A table's bytes with field `field` given another type letter: the writer makes only C and N.
+std::string withType(std::string bytes, std::size_t field, char type);
+std::string withByte(std::string bytes, std::size_t at, unsigned char value);
+
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 
