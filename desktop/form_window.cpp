@@ -5,7 +5,6 @@
 #include "desktop/font_mapping.hpp"
 #include "desktop/qt_color.hpp"
 #include "desktop/qt_text.hpp"
-#include "desktop/screen_fit.hpp"
 #include "desktop/view_factory.hpp"
 #include "desktop/window_frame.hpp"
 #include "kit/application.hpp"
@@ -124,6 +123,7 @@ void FormWindow::applyGeometry() {
   if (form_.windowState() == kit::WindowState::Maximized) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    placement_.forget();
     // The screen's size as well: without a window manager nobody else maximises the window.
     if (!isMaximized()) setGeometry(QRect(host_.screenOrigin(), host_.screenSize()));
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -138,7 +138,7 @@ void FormWindow::applyGeometry() {
   } else {
     setFixedSize(client);
   }
-  placeOnItsScreen(*this, host_.screenOrigin() + QPoint(form_.left(), form_.top()));
+  placement_.place(host_.screenOrigin() + QPoint(form_.left(), form_.top()));
 }
 
 void FormWindow::applyLook() {

@@ -4,6 +4,7 @@
 // handed back to the kit.
 
 #include "desktop/control_view.hpp"
+#include "desktop/screen_fit.hpp"
 #include "desktop/view_host.hpp"
 #include "desktop/window_host.hpp"
 #include "kit/form.hpp"
@@ -65,6 +66,7 @@ class FormWindow : public QWidget, private ViewHost {
 
   kit::Form& form_;
   WindowHost& host_;
+  ScreenPlacement placement_{*this};
   std::vector<std::unique_ptr<ControlView>> views_;  // creation order
   std::unordered_map<const kit::Control*, ControlView*> viewByControl_;
   QEventLoop* modalLoop_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -45,11 +46,18 @@ void HelpViewer::open(kit::HelpFile file, const std::string& context) {
   topics_->clear();
   for (const kit::HelpTopic& topic : file_.topics()) topics_->addItem(toQString(topic.title));
   showTopic(context);
-  const bool opening = !isVisible();
+  // Placed before it is shown, so that it appears where it stays.
+  if (!isVisible()) placement_.place(openingPlace());
   show();
-  if (opening) fitOnItsScreen(*this);
   raise();
   activateWindow();
+}
+
+QPoint HelpViewer::openingPlace() const {
+  if (testAttribute(Qt::WA_Moved)) return frameGeometry().topLeft();
+  QRect frame(QPoint(), frameGeometry().size());
+  frame.moveCenter(screen()->availableGeometry().center());
+  return frame.topLeft();
 }
 
 void HelpViewer::showTopic(const std::string& context) {

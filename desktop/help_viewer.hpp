@@ -2,6 +2,7 @@
 // The help viewer: one window with the topics of the help file in a list and the chosen topic
 // beside it, its links leading to the other topics.
 
+#include "desktop/screen_fit.hpp"
 #include "kit/help_file.hpp"
 
 #include <QWidget>
@@ -28,11 +29,14 @@ class HelpViewer : public QWidget {
 
  private:
   QString topicHtml(const kit::HelpTopic& topic) const;
+  // Where the frame goes when the viewer opens: where it was left, at first the screen's middle.
+  QPoint openingPlace() const;
 
   kit::HelpFile file_;
   std::string shownContext_;
   QListWidget* topics_;
   QTextBrowser* browser_;
+  ScreenPlacement placement_{*this};
 };
 
 }  // namespace qav94::desktop

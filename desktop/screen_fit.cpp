@@ -1,5 +1,6 @@
 #include "desktop/screen_fit.hpp"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -17,37 +18,73 @@ QRect fittedInto(const QRect& frame, const QRect& area) {
 
 namespace {
 
-// A window just shown may not know its frame yet and would put its client area at the point,
-// the frame a title bar higher: the window system is asked for the frame's place too.
-void moveFrameTo(QWidget& window, QPoint frameTopLeft) {
-  window.move(frameTopLeft);
-  if (QWindow* native = window.windowHandle()) native->setFramePosition(frameTopLeft);
-}
+// How long after a placement the window system may still be putting its frame around the
+// window (or moving it back where it first mapped it), and how often it is put right meanwhile;
+// after that a move is the user's.
+const int settlingMs = 1000;
+const int settlingCorrections = 4;
+
+// The frame the window manager last put around any of the program's framed windows: the best
+// guess for one it has not framed yet, since it frames them alike.
+QMargins lastFrameSeen;
 
 }  // namespace
 
-void placeOnItsScreen(QWidget& window, QPoint frameTopLeft) {
-  // The window system's frame, which a window just shown may know before Qt's widget does.
-  const QWindow* native = window.windowHandle();
-  const QSize frameSize = native != nullptr ? window.size().grownBy(native->frameMargins())
-                                            : window.frameGeometry().size();
-  const QRect frame(frameTopLeft, frameSize);
-  const QScreen* screen = window.screen();
-  const QRect fitted = screen != nullptr ? fittedInto(frame, screen->availableGeometry()) : frame;
-  // The frame's edges around the client area stay as they are; only the client shrinks.
-  if (fitted.size() != frame.size()) window.resize(window.size() - (frame.size() - fitted.size()));
-  moveFrameTo(window, fitted.topLeft());
+ScreenPlacement::ScreenPlacement(QWidget& window) : window_(window) { window.installEventFilter(this); }
+
+void ScreenPlacement::place(QPoint frameTopLeft) {
+  wanted_ = frameTopLeft;
+  corrections_ = settlingCorrections;
+  settling_.start();
+  apply();
 }
 
-void fitOnItsScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (screen == nullptr) return;
-  const QRect frame = window.frameGeometry();
-  const QRect fitted = fittedInto(frame, screen->availableGeometry());
-  if (fitted == frame) return;
+// The window system tells the frame it has put around a window it shows. A hidden window has
+// none (the frame is taken away with it), and the one it had is the best guess for its next show.
+QMargins ScreenPlacement::frameMargins() {
+  if (window_.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+  const QWindow* native = window_.windowHandle();
+  if (native != nullptr && !native->frameMargins().isNull()) known_ = lastFrameSeen = native->frameMargins();
+  return known_.isNull() ? lastFrameSeen : known_;
+}
+
+// From the window system's frame: Qt's own may not have caught up yet.
+QPoint ScreenPlacement::frameTopLeft() {
+  const QMargins frame = frameMargins();
+  return window_.geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
+void ScreenPlacement::apply() {
+  assumed_ = frameMargins();
+  const QRect frame(*wanted_, window_.size().grownBy(assumed_));
+  const QScreen* screen = window_.screen();
+  const QRect fitted = screen != nullptr ? fittedInto(frame, screen->availableGeometry()) : frame;
   // The frame's edges around the client area stay as they are; only the client shrinks.
-  if (fitted.size() != frame.size()) window.resize(window.size() - (frame.size() - fitted.size()));
-  window.move(fitted.topLeft());
+  if (fitted.size() != frame.size()) window_.resize(window_.size() - (frame.size() - fitted.size()));
+  placedAt_ = fitted.topLeft();
+  if (!window_.isVisible()) {
+    // It is framed anew where its client area is when shown.
+    window_.setGeometry(QRect(placedAt_ + QPoint(assumed_.left(), assumed_.top()), window_.size()));
+    return;
+  }
+  // Just shown, it may not know its frame yet and would put its client area at the point, the
+  // frame a title bar higher: the window system is asked for the frame's place too.
+  window_.move(placedAt_);
+  window_.windowHandle()->setFramePosition(placedAt_);
+}
+
+// The window system's frame shows in a move (the client area shifts inside it), a resize, or at
+// the latest when the window is activated.
+bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool told = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
+  if (watched == &window_ && told && wanted_ && window_.isVisible() && corrections_ > 0 &&
+      settling_.elapsed() < settlingMs && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+      (frameMargins() != assumed_ || frameTopLeft() != placedAt_)) {
+    --corrections_;
+    apply();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace qav94::desktop

@@ -2,7 +2,13 @@
 // Every window lies wholly on the screen it opens on: moved in from the edges it crosses and, when
 // larger than the screen's free area, made smaller.
 
+#include <QElapsedTimer>
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
 #include <QRect>
+
+#include <optional>
 
 class QWidget;
 
@@ -11,11 +17,34 @@ namespace qav94::desktop {
 // The frame rectangle moved (and if need be shrunk) into the area.
 QRect fittedInto(const QRect& frame, const QRect& area);
 
-// Puts a top-level window's frame at a point, moved in (and shrunk) to lie on the free area of
-// its screen; right also when the window has just been shown and Qt does not know its frame yet.
-void placeOnItsScreen(QWidget& window, QPoint frameTopLeft);
+// Puts a top-level window's frame where the program says, moved in (and shrunk) to lie on the
+// free area of its screen, from the window's first show on. A window just shown does not know
+// its frame yet, and a window manager may first map it elsewhere: while the window system
+// settles the frame, the window is put back at the same point, reckoned with the frame it now
+// has, so that no frame reaches past the screen's edges.
+class ScreenPlacement : public QObject {
+ public:
+  explicit ScreenPlacement(QWidget& window);
 
-// Moves and sizes a top-level window so that its frame lies on the free area of its screen.
-void fitOnItsScreen(QWidget& window);
+  void place(QPoint frameTopLeft);
+  // The window is placed by nobody else (maximised): its frame changing moves nothing.
+  void forget() { wanted_.reset(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMargins frameMargins();
+  QPoint frameTopLeft();
+  void apply();
+
+  QWidget& window_;
+  std::optional<QPoint> wanted_;
+  QPoint placedAt_;   // the frame's place, fitted
+  QMargins assumed_;  // the frame around the client area the placement reckoned with
+  QMargins known_;    // the frame the window system last put around it
+  QElapsedTimer settling_;
+  int corrections_ = 0;
+};
 
 }  // namespace qav94::desktop

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -87,16 +88,57 @@ TEST_F(HelpViewerTest, AnotherJumpReusesTheViewer) {
   EXPECT_EQ(viewer->shownContext(), "NIVEL");
 }
 
+// A window manager puts its frame around a window shown a moment later.
+void waitForTheWindowManager() { QTest::qWait(300); }
+
+// The frame's places a help viewer takes while it is on screen.
+class FramePlaces : public QObject {
+ public:
+  FramePlaces() { qApp->installEventFilter(this); }
+  std::vector<QPoint> places;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* viewer = dynamic_cast<HelpViewer*>(watched);
+    if (viewer != nullptr && event->type() == QEvent::Move && viewer->isVisible()) {
+      places.push_back(viewer->frameGeometry().topLeft());
+    }
+    return false;
+  }
+};
+
+// The viewer appears where it stays, its frame in the middle of the screen, and does not jump
+// once the window system has put its frame around it.
+TEST_F(HelpViewerTest, TheViewerFirstAppearsInTheMiddleOfItsScreenAndStaysThere) {
+  FramePlaces moves;
+  app.helpJump("ajuda");
+  HelpViewer& viewer = *platform.helpViewer();
+  waitForTheWindowManager();
+  const QRect frame = viewer.frameGeometry();
+  const QRect area = viewer.screen()->availableGeometry();
+  // In the middle, give or take the frame the window system put around it once it was placed.
+  const QPoint off = frame.center() - area.center();
+  EXPECT_LE(std::abs(off.x()), frame.width() - viewer.width()) << frame.x() << "," << frame.y();
+  EXPECT_LE(std::abs(off.y()), frame.height() - viewer.height()) << frame.x() << "," << frame.y();
+  for (QPoint place : moves.places) EXPECT_EQ(place, frame.topLeft());
+}
+
 // Wherever it was left, the viewer opens wholly on its screen.
 TEST_F(HelpViewerTest, TheViewerOpensOnItsScreen) {
   app.helpJump("ajuda");
   HelpViewer* viewer = platform.helpViewer();
   const QRect area = viewer->screen()->availableGeometry();
   EXPECT_TRUE(area.contains(viewer->frameGeometry()));
+  waitForTheWindowManager();
   viewer->hide();
+  waitForTheWindowManager();
   viewer->move(area.right() - 100, area.bottom() - 50);
   viewer->resize(area.width() + 200, area.height() + 100);
   app.helpJump("NIVEL");
+  EXPECT_TRUE(area.contains(viewer->frameGeometry()))
+      << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
+  // Frame included, once the window system has put it around the viewer again.
+  waitForTheWindowManager();
   EXPECT_TRUE(area.contains(viewer->frameGeometry()))
       << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
   saveScreenshot(*viewer, QStringLiteral("help-viewer-fitted"));
