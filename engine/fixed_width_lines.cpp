@@ -1,7 +1,9 @@
 #include "engine/fixed_width_lines.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/text_order.hpp"
@@ -61,6 +63,7 @@ void copyBytes(char* to, const char* from, std::size_t n) {
 char* placeText(char* to, const Column& column, std::size_t length) {
   const std::size_t missing = length < column.width ? column.width - length : 0;
   if (column.fill == FieldFill::LeftZeros) {
+    // The zeros first: the blank and the text overwrite what their stores ran over.
     fillBytes(to, missing, '0');
     to[missing + length] = ' ';
     return to + missing;

@@ -78,12 +78,6 @@ void Query::failFieldAccess(std::size_t j) const {
   throw std::logic_error("Query::failFieldAccess: the field can be read");
 }
 
-void Query::failRowFieldAccess(std::size_t row, std::size_t j) const {
-  checkedField(j);
-  if (row >= recordCount()) throwAtEnd();
-  throw std::logic_error("Query::failRowFieldAccess: the field can be read");
-}
-
 void Query::appendFixedWidthLines(std::size_t first, std::size_t last, std::span<const FixedWidthField> fields,
                                   std::string& out, std::string_view lineEnd) const {
   const Answer& a = answer();

@@ -46,13 +46,8 @@ class Query {
     if (!answer_ || j >= answer_->columns.size() || cursor_ >= answer_->rows.size()) failFieldAccess(j);
     answer_->table.appendFieldText(answer_->rows[cursor_], answer_->columns[j], out);
   }
-  // The same for row `row` of the answer, whatever the cursor: rows can be read on several
-  // threads at once while nothing changes the query.
-  void appendFieldText(std::size_t row, std::size_t j, std::string& out) const {
-    if (!answer_ || j >= answer_->columns.size() || row >= answer_->rows.size()) failRowFieldAccess(row, j);
-    answer_->table.appendFieldText(answer_->rows[row], answer_->columns[j], out);
-  }
-  // Rows [first, last) of the answer as fixed-width lines appended to out, whatever the cursor:
+  // Rows [first, last) of the answer as fixed-width lines appended to out, whatever the cursor,
+  // so blocks of rows can be made on several threads at once while nothing changes the query:
   // column j (the first fields.size() columns) in the layout fields[j], each line ended by
   // lineEnd. The bytes are those of appendFieldText brought to width (engine/fixed_width_lines).
   // EngineError for rows or columns beyond the answer and for a value its type cannot hold, with
@@ -69,7 +64,6 @@ class Query {
   std::uint32_t currentRecord() const;
   // Raises the error of a field that cannot be read: no query, no such field, no current row.
   [[noreturn]] void failFieldAccess(std::size_t j) const;
-  [[noreturn]] void failRowFieldAccess(std::size_t row, std::size_t j) const;
 
   std::vector<std::string> sql_;
   std::filesystem::path databaseName_;
