@@ -18,7 +18,8 @@ constexpr std::string_view kUsage =
     "  Executa o comando cujas linhas estão em ARQUIVO (UTF-8, UTF-16 com marca de ordem dos\n"
     "  bytes ou Windows-1252) sobre as tabelas de DIR; escreve cada linha da resposta com os\n"
     "  campos separados por TAB e, por fim, \"ROWS n\". TAB, CR, LF e barra invertida dentro de\n"
-    "  um valor saem como \\t, \\r, \\n e \\\\.\n";
+    "  um valor saem como \\t, \\r, \\n e \\\\; os demais caracteres de controle (ESC, DEL...)\n"
+    "  como \\x seguido do código em dois dígitos hexadecimais (ESC sai como \\x1b).\n";
 
 }  // namespace
 

@@ -269,6 +269,29 @@ TEST_F(Qav94Sql, TabsLineEndsAndBackslashesInValuesAreEscaped) {
   EXPECT_EQ(result.out, "A\\tB\t1\nlinha1\\r\\nlinha2\t2\nC:\\\\dados\\\\n\t3\nfim\\n\t4\nROWS 4\n");
 }
 
+// A value holding ESC sequences or other control bytes must reach the terminal as visible text,
+// never as commands; a backslash written as text stays distinct from an escape.
+TEST_F(Qav94Sql, ControlBytesInValuesArePrintedEscaped) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"\x1b]0;titulo\x07" "fim", "\\x1b]0;titulo\\x07fim"},     // sets the window title
+      {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},                      // clears the screen; DEL
+      {std::string("a\0b\x01\x1f", 5), "a\\x00b\\x01\\x1f"},
+      {"\x9d" "8;;x\x9d", "\\x9d8;;x\\x9d"},                // undefined in Windows-1252: C1 OSC
+      {"\\x1b", "\\\\x1b"},                                // typed text, not an escape
+      {"A\xC7\xC3O \x80\x9F", "AÇÃO €Ÿ"},                    // printable bytes stay as they are
+  };
+  qav94::testing::Rows rows;
+  std::string expected;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    rows.push_back({values[i].first, std::to_string(i)});
+    expected += values[i].second + "\t" + std::to_string(i) + "\n";
+  }
+  qav94::testing::writeTable(tables_ / "X.DBF", {{"NOME", 'C', 20}, {"COD", 'N', 3}}, rows);
+  const ProcessResult result = runStatement("SELECT NOME, COD FROM \"X.DBF\"");
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, expected + "ROWS " + std::to_string(values.size()) + "\n");
+}
+
 // A country-wide SELECT * runs to megabytes: every row and field must come through the
 // chunked output intact.
 TEST_F(Qav94Sql, LargeAnswersArePrintedWhole) {
