@@ -77,7 +77,7 @@ class GridWidget : public QTableView {
  protected:
   void updateGeometries() override {
     QTableView::updateGeometries();
-    startAtWholeColumn();
+    startAtWholeCells();
     // isHidden, not isVisible: the grid may be laid out before its window is first shown.
     const QSize size(verticalHeader()->isHidden() ? 0 : verticalHeader()->width(),
                      horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height());
@@ -88,7 +88,7 @@ class GridWidget : public QTableView {
 
   void scrollContentsBy(int dx, int dy) override {
     QTableView::scrollContentsBy(dx, dy);
-    startAtWholeColumn();
+    startAtWholeCells();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -122,16 +122,23 @@ class GridWidget : public QTableView {
   }
 
  private:
-  // At the scroll bar's end Qt puts the last column flush right and shows a sliver of the one
-  // scrolled off beside the fixed columns: the grid starts at a whole column wherever it is.
-  void startAtWholeColumn() {
-    QHeaderView& columns = *horizontalHeader();
-    const int first = horizontalScrollBar()->value();
-    if (horizontalScrollMode() != ScrollPerItem || first >= columns.count()) return;
-    const int offset = columns.sectionPosition(columns.logicalIndex(first));
-    if (columns.offset() == offset) return;
-    columns.setOffset(offset);
-    viewport()->update();
+  // At a scroll bar's end Qt puts the last column flush right and the last row flush with the
+  // bottom, showing a sliver of the one scrolled off beside or under the fixed cells. The grid
+  // starts at a whole column and a whole row wherever it is, as the old one did: the scroll bars'
+  // ranges are such that the last column and row are then whole too, clear of the scroll bars.
+  void startAtWholeCells() {
+    const bool columnMoved = startAtWholeSection(*horizontalHeader(), *horizontalScrollBar(), horizontalScrollMode());
+    const bool rowMoved = startAtWholeSection(*verticalHeader(), *verticalScrollBar(), verticalScrollMode());
+    if (columnMoved || rowMoved) viewport()->update();
+  }
+
+  static bool startAtWholeSection(QHeaderView& header, const QScrollBar& bar, ScrollMode mode) {
+    const int first = bar.value();
+    if (mode != ScrollPerItem || first >= header.count()) return false;
+    const int offset = header.sectionPosition(header.logicalIndex(first));
+    if (header.offset() == offset) return false;
+    header.setOffset(offset);
+    return true;
   }
 
   GridModel* model_;

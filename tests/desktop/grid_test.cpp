@@ -226,6 +226,32 @@ TEST_F(GridViewTest, ScrolledToTheEndTheCellsStartAtAWholeColumn) {
   saveScreenshot(platform.windowOf(form), QStringLiteral("grid-scrolled-to-end"));
 }
 
+// Scrolled to the bottom the last row is whole and the first one too, as in the old grid; and it
+// stays so when the cells' area changes size there (the window framed anew by the window
+// manager, a scroll bar coming or going): the last row never ends under the horizontal bar.
+TEST_F(GridViewTest, ScrolledToTheBottomTheRowsAreWholeAndTheLastStaysInView) {
+  fillResult(grid, 40, 8);
+  ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 40; }));
+  QScrollBar& bar = *view().verticalScrollBar();
+  ASSERT_GT(bar.maximum(), 0);
+  const int last = 39;
+  for (int first : {1, bar.maximum()}) {
+    bar.setValue(first);
+    processEvents();
+    EXPECT_EQ(view().rowViewportPosition(first), 0) << first;
+    EXPECT_EQ(view().indexAt(QPoint(1, 1)).row(), first) << first;
+  }
+  EXPECT_LE(view().rowViewportPosition(last) + view().rowHeight(last), view().viewport()->height());
+  saveScreenshot(platform.windowOf(form), QStringLiteral("grid-scrolled-to-bottom"));
+  for (int height : {329, 331}) {
+    grid.setBounds(8, 8, 560, height);
+    processEvents();
+    ASSERT_EQ(bar.value(), bar.maximum()) << height;
+    EXPECT_LE(view().rowViewportPosition(last) + view().rowHeight(last), view().viewport()->height()) << height;
+    EXPECT_EQ(view().rowViewportPosition(bar.value()), 0) << height;
+  }
+}
+
 TEST_F(GridViewTest, UserScrollingIsToldToTheGrid) {
   fillResult(grid, 200, 8);
   ASSERT_TRUE(waitUntil([&] { return view().model()->rowCount() == 200; }));
