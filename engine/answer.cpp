@@ -40,8 +40,13 @@ class StatementRead : public ReadRequest {
 
   std::vector<std::size_t> fields(const DbfFile& header) override {
     if (statement_.selectAll) {
-      columns_.resize(header.fields().size());
-      std::iota(columns_.begin(), columns_.end(), std::size_t{0});
+      // Every field the engine can read. A user's table re-saved with an extra field of a type
+      // without text (a picture, a varchar) must still answer the program's widened request,
+      // which asks for "*" and shows the answer's fields in turn under the catalogue's columns:
+      // skipped, such a field leaves the survey's fields in their places. Only a statement that
+      // names it is refused.
+      for (std::size_t j = 0; j < header.fields().size(); ++j)
+        if (header.fields()[j].kind->readable) columns_.push_back(j);
     } else {
       for (const std::string& column : statement_.columns) columns_.push_back(resolveColumn(header, column));
     }

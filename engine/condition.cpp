@@ -282,6 +282,7 @@ std::size_t resolveColumn(const DbfFile& table, std::string_view column) {
   if (!field)
     throw EngineError(text::ansi("Coluna desconhecida ") + std::string(column) + text::ansi(" na tabela ") +
                       table.displayName());
+  if (!table.fields()[*field].kind->readable) table.throwUnreadable(*field);
   return *field;
 }
 

@@ -125,6 +125,7 @@ class HeaderReader {
     Descriptors found;
     const bool foxPro = isVisualFoxPro(version());
     int nullBits = 0;
+    int nullBitsNeeded = 0;  // up to the last nullable field's
     std::size_t offset = 1;
     for (std::size_t at = dbf::kHeaderSize;; at += dbf::kDescriptorSize) {
       if (at >= headerLength) fail(text::ansi("terminador da lista de campos ausente"));
@@ -141,15 +142,19 @@ class HeaderReader {
         found.nullFlags.emplace(field.fileOffset, field.length);
         continue;
       }
-      if (foxPro && (static_cast<unsigned char>(bytes_[at + dbf::kFieldFlagsAt]) & dbf::kNullableField))
+      if (foxPro && field.kind->takesLengthBit) ++nullBits;
+      if (foxPro && (static_cast<unsigned char>(bytes_[at + dbf::kFieldFlagsAt]) & dbf::kNullableField)) {
         field.nullBit = nullBits++;
+        nullBitsNeeded = nullBits;
+      }
       found.fields.push_back(std::move(field));
     }
     if (found.fields.empty()) fail(text::ansi("nenhum campo definido"));
     if (offset != recordLength)
       fail(text::ansi("comprimento do registro (") + std::to_string(recordLength) +
            text::ansi(") não confere com os campos (") + std::to_string(offset) + ")");
-    if (nullBits > 0 && (!found.nullFlags || found.nullFlags->second * 8 < static_cast<std::size_t>(nullBits)))
+    if (nullBitsNeeded > 0 &&
+        (!found.nullFlags || found.nullFlags->second * 8 < static_cast<std::size_t>(nullBitsNeeded)))
       fail(text::ansi("campo de nulos ausente ou curto demais para os campos que aceitam nulo"));
     return found;
   }
@@ -163,11 +168,11 @@ class HeaderReader {
       if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7F)
         fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" com nome inválido"));
     const char type = bytes_[at + dbf::kFieldTypeAt];
-    const FieldKind* kind = fieldKindOf(type);
+    const auto length = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldLengthAt]);
+    const FieldKind* kind = fieldKindOf(type, length);
     if (!kind)
       fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") +
            hexByte(static_cast<unsigned char>(type)) + text::ansi(" não suportado"));
-    const auto length = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldLengthAt]);
     if (length == 0) fail(text::ansi("campo ") + std::string(name) + text::ansi(" de comprimento zero"));
     if (kind->fixedLength != 0 && length != kind->fixedLength)
       fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") + type + text::ansi(" com comprimento ") +
@@ -218,6 +223,10 @@ DbfFile DbfFile::read(TableSource& source, ReadRequest* request) {
   DbfFile table;
   table.displayName_ = source.displayName();
   const FileLayout layout = table.readHeader(source);
+  // Without a request the whole record is held, but a field the engine cannot read counts as not
+  // held: whoever asks for it gets the error that names it.
+  if (!request)
+    for (Field& field : table.fields_) field.held = field.kind->readable;
   const HeldRanges held = request ? table.holdOnly(request->fields(table)) : HeldRanges{{0, layout.recordLength}};
   if (request) request->prepare(table);
   table.readRecords(source, layout, held, request);
@@ -259,6 +268,7 @@ DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
     if (field >= fields_.size())
       throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") +
                         displayName_);
+    if (!fields_[field].kind->readable) throwUnreadable(field);
     fields_[field].held = true;
     nullable = nullable || fields_[field].nullBit >= 0;
   }
@@ -393,7 +403,14 @@ void DbfFile::throwFieldNotHeld(std::size_t field) const {
   if (field >= fields_.size())
     throw EngineError(text::ansi("Campo ") + std::to_string(field) + text::ansi(" inexistente na tabela ") +
                       displayName_);
+  if (!fields_[field].kind->readable) throwUnreadable(field);
   throw EngineError(text::ansi("Campo ") + fields_[field].name + text::ansi(" não lido da tabela ") + displayName_);
+}
+
+void DbfFile::throwUnreadable(std::size_t field) const {
+  const Field& f = fields_.at(field);
+  throw EngineError(text::ansi("O campo ") + f.name + text::ansi(" da tabela ") + displayName_ +
+                    text::ansi(" é do tipo ") + f.type + text::ansi(", que o programa não lê"));
 }
 
 const Field& DbfFile::heldField(std::size_t field) const {

@@ -32,7 +32,7 @@ struct Field {
   std::uint8_t decimals;
   std::size_t offset;      // within the record as held in memory; the deletion flag is byte 0
   std::size_t fileOffset;  // within the record as stored
-  bool held = true;        // false for a field its reader did not ask for: it has no bytes in memory
+  bool held = true;        // false for a field its reader did not ask for or cannot read
   int nullBit = -1;        // its bit among a FoxPro table's null flags, when it may hold null
 };
 
@@ -105,6 +105,9 @@ class DbfFile {
 
   // Raises the error for a value whose bytes do not fit the field's type.
   [[noreturn]] void throwInvalidValue(std::size_t record, std::size_t field) const;
+  // Raises the error for a field of a type the engine cannot read (its kind is not readable),
+  // naming the field, its type and the table.
+  [[noreturn]] void throwUnreadable(std::size_t field) const;
 
  private:
   // Where the records lie in the file, from its header.

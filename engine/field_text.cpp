@@ -233,19 +233,32 @@ bool appendLogical(std::string_view bytes, const ByteMap&, std::string& out) {
 // Memo text lives in another file that the program never needs: a memo reads as empty text.
 bool appendNothing(std::string_view, const ByteMap&, std::string&) { return true; }
 
+// Not called: every reader of such a field is refused first, by its name and type; one that
+// slipped through would read the value as invalid, never as text.
+bool appendUnreadable(std::string_view, const ByteMap&, std::string&) { return false; }
+
 constexpr FieldKind kFieldKinds[] = {
-    {'C', ValueKind::Text, true, false, 0, false, appendCharacter},
-    {'N', ValueKind::Number, false, true, 0, false, appendNumber},
-    {'F', ValueKind::Number, false, true, 0, false, appendNumber},
-    {'D', ValueKind::Text, true, false, 0, false, appendDate},
-    {'L', ValueKind::Text, false, false, 0, false, appendLogical},
-    {'M', ValueKind::Text, false, false, 0, false, appendNothing},
-    {'I', ValueKind::Number, false, false, 4, false, appendInteger32},
-    {'B', ValueKind::Number, false, false, 8, false, appendDouble},
-    {'Y', ValueKind::Number, false, false, 8, false, appendCurrency},
-    {'T', ValueKind::Text, false, false, 8, false, appendDateTime},
-    {'0', ValueKind::Text, false, false, 0, true, appendNothing},
+    {'C', ValueKind::Text, true, false, 0, false, true, false, appendCharacter},
+    {'N', ValueKind::Number, false, true, 0, false, true, false, appendNumber},
+    {'F', ValueKind::Number, false, true, 0, false, true, false, appendNumber},
+    {'D', ValueKind::Text, true, false, 0, false, true, false, appendDate},
+    {'L', ValueKind::Text, false, false, 0, false, true, false, appendLogical},
+    {'M', ValueKind::Text, false, false, 0, false, true, false, appendNothing},
+    {'I', ValueKind::Number, false, false, 4, false, true, false, appendInteger32},
+    {'B', ValueKind::Number, false, false, 8, false, true, false, appendDouble},
+    {'Y', ValueKind::Number, false, false, 8, false, true, false, appendCurrency},
+    {'T', ValueKind::Text, false, false, 8, false, true, false, appendDateTime},
+    {'0', ValueKind::Text, false, false, 0, true, true, false, appendNothing},
+    {'V', ValueKind::Text, false, false, 0, false, false, true, appendUnreadable},
+    {'Q', ValueKind::Text, false, false, 0, false, false, true, appendUnreadable},
+    {'G', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable},
+    {'P', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable},
+    {'W', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable},
 };
+
+// dBase keeps a binary memo's block number in ten digits where FoxPro keeps a double in eight.
+constexpr std::uint8_t kMemoPointerLength = 10;
+constexpr FieldKind kBinaryMemo = {'B', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable};
 
 }  // namespace
 
@@ -265,7 +278,8 @@ TextShortcut textShortcut(const FieldKind& kind) {
   return TextShortcut::None;
 }
 
-const FieldKind* fieldKindOf(char letter) {
+const FieldKind* fieldKindOf(char letter, std::uint8_t length) {
+  if (letter == 'B' && length == kMemoPointerLength) return &kBinaryMemo;
   for (const FieldKind& kind : kFieldKinds)
     if (kind.letter == letter) return &kind;
   return nullptr;

@@ -26,6 +26,12 @@ struct FieldKind {
   std::uint8_t fixedLength;
   // The null flags of a FoxPro table: a field that no reader sees.
   bool hidden;
+  // False for a type the engine knows but has no text for (varchar, varbinary, general, picture,
+  // blob, a dBase binary memo): its table opens, and only a reader that asks for it fails.
+  bool readable;
+  // Varchar and varbinary fields of a FoxPro table take a bit of the null flags (whether the
+  // value fills the field) before their null bit, so later fields' null bits come after it.
+  bool takesLengthBit;
   // Appends the shown text to out. False, with out unchanged, when the bytes are not a value of
   // the kind (a number that is not a number, a logical that is neither true, false nor blank).
   bool (*appendText)(std::string_view bytes, const ByteMap& toAnsi, std::string& out);
@@ -42,8 +48,8 @@ void writeMappedText(std::string_view bytes, const ByteMap& toAnsi, char* to);
 enum class TextShortcut { None, MappedBytes, PlainDigits };
 TextShortcut textShortcut(const FieldKind& kind);
 
-// The entry of a type letter; nullptr for a letter the engine cannot read.
-const FieldKind* fieldKindOf(char letter);
+// The entry of a field's type letter and length; nullptr for a letter the engine does not know.
+const FieldKind* fieldKindOf(char letter, std::uint8_t length);
 
 // The value of a numeric field as its shown text reads: Number, Blank for an empty value, or
 // Invalid. `scratch` holds the digits of a value not stored as plain digits (a binary kind, an

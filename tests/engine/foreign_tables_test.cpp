@@ -238,5 +238,88 @@ TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRec
   EXPECT_EQ(ufOnly.fieldText(1, 0), "PR");
 }
 
+// A table re-saved by another tool may gain a field of a type the engine has no text for. The
+// table must still answer what the program asks of its other fields; only what asks for that
+// field is refused, by its name, its type and the table.
+TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
+  const struct {
+    char type;
+    std::uint8_t length;
+    const char* what;
+  } kinds[] = {
+      {'V', 10, "varchar"},          {'Q', 10, "varbinary"},       {'G', 4, "general"},
+      {'G', 10, "dBase general"},    {'P', 4, "picture"},          {'W', 4, "blob"},
+      {'B', 10, "dBase binary memo"},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    const std::string stored(kind.length, '7');  // what the other tool keeps there, for no reader here
+    const testing::Rows rows = {{"AC", stored, "12", "ACRE"}, {"AM", stored, "13", "AMAZONAS"}};
+    const testing::ScratchDirectory directory;
+    const auto file = directory / "T.DBF";
+    testing::writeFile(file, testing::withType(testing::tableBytes({{"UF", 'C', 2},
+                                                                    {"FOTO", 'C', kind.length},
+                                                                    {"COD", 'N', 6},
+                                                                    {"NOME", 'C', 10}},
+                                                                   rows),
+                                               1, kind.type));
+    const std::string refusal = "O campo FOTO da tabela " + file.string() + " é do tipo " + kind.type +
+                                ", que o programa não lê";
+
+    Query query;
+    query.setDatabaseName(directory.path());
+    const auto answer = [&query](const std::string& statement) {
+      query.close();
+      query.sql() = {statement};
+      try {
+        query.open();
+      } catch (const EngineError& e) {
+        return text::toUtf8(e.what());
+      }
+      std::string out;
+      for (query.first(); !query.eof(); query.next()) {
+        for (std::size_t j = 0; j < query.fieldCount(); ++j) out += (j ? "," : "") + query.fieldText(j);
+        out += ';';
+      }
+      return out;
+    };
+    EXPECT_EQ(answer("SELECT UF, NOME FROM \"T.DBF\" WHERE COD > 12 ORDER BY NOME DESC"), "AM,AMAZONAS;");
+    // The program's widened request: every field it can read, in their order.
+    EXPECT_EQ(answer("SELECT * FROM \"T.DBF\""), "AC,12,ACRE;AM,13,AMAZONAS;");
+    EXPECT_EQ(query.fieldName(1), "COD");
+    for (const std::string statement : {"SELECT UF, FOTO FROM \"T.DBF\"", "SELECT UF FROM \"T.DBF\" WHERE FOTO = \"x\"",
+                                        "SELECT UF FROM \"T.DBF\" WHERE COD > 0 AND FOTO > 1",
+                                        "SELECT UF FROM \"T.DBF\" ORDER BY FOTO"})
+      EXPECT_EQ(answer(statement), refusal) << statement;
+
+    // Read whole, the table holds the field but gives no text for it.
+    const DbfFile whole = DbfFile::open(file);
+    EXPECT_EQ(whole.fieldText(1, 3), "AMAZONAS");
+    EXPECT_EQ(errorOf([&] { whole.fieldText(0, 1); }), refusal);
+    EXPECT_EQ(errorOf([&] { whole.fieldBytes(0, 1); }), refusal);
+    EXPECT_EQ(errorOf([&] { DbfFile::open(file, [](const DbfFile&) { return std::vector<std::size_t>{0, 1}; }); }),
+              refusal);
+  }
+}
+
+// Visual FoxPro gives a varchar a bit of the null flags before its null bit: the nullable fields
+// after it must read their own bits, not the varchar's.
+TEST(UnreadableFields, AFoxProVarcharKeepsItsBitsOfTheNullFlags) {
+  // NOTA: bits 0 (not full) and 1 (null); QTD: bit 2 (null); FLAGS is the null flags field.
+  std::string bytes = testing::tableBytes({{"NOTA", 'C', 6}, {"QTD", 'N', 4}, {"FLAGS", 'C', 1}},
+                                          {{"abc\x03", "7", "\x05"}, {"", "8", "\x02"}, {"", "9", "\x04"}});
+  bytes = testing::withByte(bytes, 0, 0x32);
+  bytes.replace(32 + 2 * 32, 11, std::string("_NullFlags\0", 11));
+  bytes = testing::withType(testing::withType(bytes, 2, '0'), 0, 'V');
+  bytes = testing::withByte(bytes, 32 + 18, 0x02);       // NOTA may be null
+  bytes = testing::withByte(bytes, 32 + 32 + 18, 0x02);  // QTD too
+  const DbfFile table = DbfFile::fromBytes("t.dbf", bytes);
+  ASSERT_EQ(table.fields().size(), 2u);
+  std::string quantities;
+  for (std::size_t r = 0; r < table.recordCount(); ++r) quantities += table.fieldText(r, 1) + ";";
+  EXPECT_EQ(quantities, ";8;;");
+  EXPECT_EQ(errorOf([&] { table.fieldText(1, 0); }), "O campo NOTA da tabela t.dbf é do tipo V, que o programa não lê");
+}
+
 }  // namespace
 }  // namespace qav94::engine
