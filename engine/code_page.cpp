@@ -107,6 +107,11 @@ std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver) {
   }
 }
 
+bool namesNoCodePage(std::string_view cpgText) {
+  if (cpgText.starts_with("\xEF\xBB\xBF")) cpgText.remove_prefix(3);
+  return cpgText.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 std::optional<CodePage> codePageOfName(std::string_view cpgText) {
   std::string name = normalisedName(cpgText);
   if (name == "UTF8") return CodePage::Utf8;

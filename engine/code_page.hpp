@@ -19,6 +19,10 @@ enum class CodePage { WindowsAnsi, Dos437, Dos850, Dos860, Dos863, Dos865, Utf8 
 // file names another.
 std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver);
 
+// Whether a .cpg file's text is empty or only blanks and line ends (a UTF-8 byte-order mark
+// aside): such a file names no code page, and the table reads as if it had none beside it.
+bool namesNoCodePage(std::string_view cpgText);
+
 // The code page a .cpg file names ("CP850", "1252", "UTF-8", "ISO-8859-1", ...: case, blanks,
 // "-" and "_" aside); nothing for a name the engine cannot read.
 std::optional<CodePage> codePageOfName(std::string_view cpgText);

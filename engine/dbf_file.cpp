@@ -105,10 +105,10 @@ class HeaderReader {
   unsigned char version() const { return static_cast<unsigned char>(bytes_[dbf::kVersionAt]); }
 
   // cpgText: the .cpg file beside the table, when there is one; it counts only when the header
-  // names no code page.
+  // names no code page and the file names one.
   CodePage codePage(const std::optional<std::string>& cpgText) const {
     const auto driver = static_cast<unsigned char>(bytes_[dbf::kLanguageDriverAt]);
-    if (driver == 0 && cpgText) {
+    if (driver == 0 && cpgText && !namesNoCodePage(*cpgText)) {
       const std::optional<CodePage> named = codePageOfName(*cpgText);
       if (!named)
         fail(text::ansi("página de código \"") + text::fromUtf8(*cpgText) +

@@ -172,6 +172,28 @@ TEST(CodePageFile, NamesTheCodePageWhenTheHeaderNamesNone) {
             "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
 }
 
+// Some tools leave the .cpg file empty: with no name in it, it names no code page and the table
+// reads as if it had none (here: no language driver either, so Windows ANSI).
+TEST(CodePageFile, AnEmptyOrBlankCpgFileIsAsNoFile) {
+  for (const std::string cpg : {"", " ", "\r\n", " \t\n\n", "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(cpg));
+    EXPECT_EQ(readWithCpg("\xE3", cpg), "ã");
+  }
+  // An empty file beside a table on disk, as the query finds it.
+  const testing::ScratchDirectory directory;
+  std::string bytes = testing::tableBytes({{"NOME", 'C', 8}}, {{"S\xE3o"}});
+  bytes[29] = 0;
+  testing::writeFile(directory / "t.dbf", bytes);
+  testing::writeFile(directory / "T.CPG", "");
+  Query query;
+  query.sql() = {text::ansi("SELECT NOME FROM \"t.dbf\" WHERE NOME = \"São\"")};
+  query.setDatabaseName(directory.path());
+  query.open();
+  ASSERT_EQ(query.recordCount(), 1u);
+  query.first();
+  EXPECT_EQ(text::toUtf8(query.fieldText(0)), "São");
+}
+
 TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {
   const struct {
     std::string stored, text;
