@@ -154,14 +154,20 @@ void ReplacingFile::finish() {
 void ReplacingFile::commit() {
   // Held open, the replaced file outlives the rename; its pages (20 MB for the widest answer, a
   // good part of the save's time) are freed when this last descriptor closes on another thread.
-  const int replaced = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+  // (O_NONBLOCK: a name that is a pipe must not hang the save.)
+  const int replaced = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     if (replaced >= 0) ::close(replaced);
     fail(error);
   }
   committed_ = true;
-  if (replaced >= 0) std::thread([replaced] { ::close(replaced); }).detach();
+  if (replaced < 0) return;
+  try {
+    std::thread([replaced] { ::close(replaced); }).detach();
+  } catch (const std::system_error&) {
+    ::close(replaced);  // no thread to spare: freed here
+  }
 }
 
 void ReplacingFile::fail(int error) const {
