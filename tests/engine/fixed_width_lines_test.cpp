@@ -5,6 +5,7 @@
 
 #include "engine/error.hpp"
 #include "engine/query.hpp"
+#include "tests/support/engine_error_text.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
@@ -136,14 +137,7 @@ TEST_F(FixedWidthLinesTest, ANegativeMeasureReadsZerosThenItsSign) {
   EXPECT_EQ(out, "RIO   000-5 \r\nACRE  1234567.5 \r\n      00000 \r\n");
 }
 
-std::string errorOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const EngineError& e) {
-    return text::toUtf8(e.what());
-  }
-  return "(no error)";
-}
+using qav94::testing::engineErrorOf;
 
 TEST_F(FixedWidthLinesTest, AnInvalidValueIsTheErrorItsFieldTextRaisesAndOutIsLeftAsItWas) {
   const struct {
@@ -165,11 +159,11 @@ TEST_F(FixedWidthLinesTest, AnInvalidValueIsTheErrorItsFieldTextRaisesAndOutIsLe
     open("bad.dbf");
     query_.first();
     query_.next();
-    const std::string fieldError = errorOf([&] { query_.fieldText(1); });
+    const std::string fieldError = engineErrorOf([&] { query_.fieldText(1); });
     ASSERT_NE(fieldError, "(no error)") << c.stored;
     std::string out = "before";
     const std::vector<FixedWidthField> layout(2, {3, FieldFill::LeftZeros});
-    EXPECT_EQ(errorOf([&] { query_.appendFixedWidthLines(0, 2, layout, out); }), fieldError);
+    EXPECT_EQ(engineErrorOf([&] { query_.appendFixedWidthLines(0, 2, layout, out); }), fieldError);
     EXPECT_EQ(out, "before");
   }
 }
@@ -178,13 +172,13 @@ TEST_F(FixedWidthLinesTest, RowsOrColumnsBeyondTheAnswerAreAnError) {
   testing::writeTable(directory_ / "t.dbf", {{"NOME", 'C', 6}}, {{"RIO"}, {"ACRE"}});
   const std::vector<FixedWidthField> one(1, {4, FieldFill::RightBlanks}), two(2, {4, FieldFill::RightBlanks});
   std::string out;
-  EXPECT_EQ(errorOf([&] { query_.appendFixedWidthLines(0, 1, one, out); }), "A consulta não está aberta");
+  EXPECT_EQ(engineErrorOf([&] { query_.appendFixedWidthLines(0, 1, one, out); }), "A consulta não está aberta");
   open("t.dbf");
-  EXPECT_EQ(errorOf([&] { query_.appendFixedWidthLines(1, 3, one, out); }),
+  EXPECT_EQ(engineErrorOf([&] { query_.appendFixedWidthLines(1, 3, one, out); }),
             "Não há registro corrente: fim da consulta");
-  EXPECT_EQ(errorOf([&] { query_.appendFixedWidthLines(2, 1, one, out); }),
+  EXPECT_EQ(engineErrorOf([&] { query_.appendFixedWidthLines(2, 1, one, out); }),
             "Não há registro corrente: fim da consulta");
-  EXPECT_EQ(errorOf([&] { query_.appendFixedWidthLines(0, 2, two, out); }),
+  EXPECT_EQ(engineErrorOf([&] { query_.appendFixedWidthLines(0, 2, two, out); }),
             "Campo 1 inexistente: a consulta tem 1 campos");
   EXPECT_EQ(out, "");
 }

@@ -8,6 +8,7 @@
 #include "engine/dbf_file.hpp"
 #include "engine/error.hpp"
 #include "engine/query.hpp"
+#include "tests/support/engine_error_text.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
@@ -26,14 +27,7 @@ std::string recordLines(const DbfFile& table, std::size_t width) {
   return out;
 }
 
-std::string errorOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const EngineError& e) {
-    return text::toUtf8(e.what());
-  }
-  return "(no error)";
-}
+using qav94::testing::engineErrorOf;
 
 TEST(ForeignTables, ReadAsTheToolThatWroteThemReadsThemBack) {
   const struct {
@@ -168,7 +162,7 @@ TEST(CodePageFile, NamesTheCodePageWhenTheHeaderNamesNone) {
   // A driver byte in the header wins over the .cpg file.
   EXPECT_EQ(readWithCpg("\xC7", std::string("UTF-8"), 0x02), "Ã");
   EXPECT_EQ(readWithCpg("\xE3", std::nullopt), "ã");
-  EXPECT_EQ(errorOf([] { readWithCpg("A", std::string("KOI8-R")); }),
+  EXPECT_EQ(engineErrorOf([] { readWithCpg("A", std::string("KOI8-R")); }),
             "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
 }
 
@@ -212,7 +206,7 @@ TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {
   // A stray continuation byte at the end is no cut letter: still refused.
   std::string bytes = testing::tableBytes({{"NOME", 'C', 5}}, {{"Cear\xA1"}});
   bytes[29] = 0;
-  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", bytes, "UTF-8"); }),
+  EXPECT_EQ(engineErrorOf([&] { DbfFile::fromBytes("t.dbf", bytes, "UTF-8"); }),
             "Texto UTF-8 inválido no campo NOME do registro 1 da tabela t.dbf");
 }
 
@@ -223,12 +217,12 @@ TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRec
     bytes[29] = 0;  // no language driver: the .cpg file names the code page
     return bytes;
   };
-  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("\xC5\x81\xC3\xB3" "d\xC5\xBA"), "UTF-8"); }),
+  EXPECT_EQ(engineErrorOf([&] { DbfFile::fromBytes("t.dbf", table("\xC5\x81\xC3\xB3" "d\xC5\xBA"), "UTF-8"); }),
             "Caractere U+0141 sem equivalente em Windows-1252 no campo NOME do registro 2 da tabela t.dbf");
-  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xE1"), "UTF-8"); }),
+  EXPECT_EQ(engineErrorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xE1"), "UTF-8"); }),
             "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
   // A sequence cut short before the field's end is not a letter either.
-  EXPECT_EQ(errorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xC3"), "UTF-8"); }),
+  EXPECT_EQ(engineErrorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xC3"), "UTF-8"); }),
             "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
   // A field the reader does not hold is not converted, so it cannot fail.
   const testing::ScratchDirectory directory;
@@ -295,9 +289,9 @@ TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
     // Read whole, the table holds the field but gives no text for it.
     const DbfFile whole = DbfFile::open(file);
     EXPECT_EQ(whole.fieldText(1, 3), "AMAZONAS");
-    EXPECT_EQ(errorOf([&] { whole.fieldText(0, 1); }), refusal);
-    EXPECT_EQ(errorOf([&] { whole.fieldBytes(0, 1); }), refusal);
-    EXPECT_EQ(errorOf([&] { DbfFile::open(file, [](const DbfFile&) { return std::vector<std::size_t>{0, 1}; }); }),
+    EXPECT_EQ(engineErrorOf([&] { whole.fieldText(0, 1); }), refusal);
+    EXPECT_EQ(engineErrorOf([&] { whole.fieldBytes(0, 1); }), refusal);
+    EXPECT_EQ(engineErrorOf([&] { DbfFile::open(file, [](const DbfFile&) { return std::vector<std::size_t>{0, 1}; }); }),
               refusal);
   }
 }
@@ -318,7 +312,7 @@ TEST(UnreadableFields, AFoxProVarcharKeepsItsBitsOfTheNullFlags) {
   std::string quantities;
   for (std::size_t r = 0; r < table.recordCount(); ++r) quantities += table.fieldText(r, 1) + ";";
   EXPECT_EQ(quantities, ";8;;");
-  EXPECT_EQ(errorOf([&] { table.fieldText(1, 0); }), "O campo NOTA da tabela t.dbf é do tipo V, que o programa não lê");
+  EXPECT_EQ(engineErrorOf([&] { table.fieldText(1, 0); }), "O campo NOTA da tabela t.dbf é do tipo V, que o programa não lê");
 }
 
 }  // namespace
