@@ -309,13 +309,22 @@ class PaintCounter : public QObject {
 // A frame of the screen and a little more: by then a gauge's next percentage is painted.
 constexpr std::chrono::milliseconds kAfterAFrame{25};
 
-TEST_F(ControlsTest, AGaugeIsPaintedInsideTheRunningHandler) {
+class GaugeTest : public ControlsTest {
+ protected:
+  // The gauge once the window is settled and a frame has passed, its paints counted from now.
+  QWidget& settledGaugeCountedBy(PaintCounter& counter) {
+    settle();
+    std::this_thread::sleep_for(kAfterAFrame);
+    QWidget& gauge = widgetOf(form.Gauge1);
+    gauge.installEventFilter(&counter);
+    return gauge;
+  }
+};
+
+TEST_F(GaugeTest, AGaugeIsPaintedInsideTheRunningHandler) {
   form.Gauge1.setForeColor(kit::Color::navy);
-  settle();
-  std::this_thread::sleep_for(kAfterAFrame);
   PaintCounter counter;
-  QWidget& gauge = widgetOf(form.Gauge1);
-  gauge.installEventFilter(&counter);
+  QWidget& gauge = settledGaugeCountedBy(counter);
   app.dispatch([&] {
     form.Gauge1.setProgress(50);
     EXPECT_EQ(counter.paints, 1);  // before the handler returns to the event loop
@@ -330,12 +339,9 @@ TEST_F(ControlsTest, AGaugeIsPaintedInsideTheRunningHandler) {
 
 // A save advances the gauge once a record: inside the handler it is painted again only for a new
 // percentage and at most once a frame, and the event loop paints its last state.
-TEST_F(ControlsTest, AGaugeIsPaintedInsideTheHandlerAtMostOnceAFrame) {
-  settle();
-  std::this_thread::sleep_for(kAfterAFrame);
+TEST_F(GaugeTest, AGaugeIsPaintedInsideTheHandlerAtMostOnceAFrame) {
   PaintCounter counter;
-  QWidget& gauge = widgetOf(form.Gauge1);
-  gauge.installEventFilter(&counter);
+  QWidget& gauge = settledGaugeCountedBy(counter);
   app.dispatch([&] {
     form.Gauge1.setMaxValue(1000);
     const auto start = std::chrono::steady_clock::now();
