@@ -163,13 +163,14 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
   EXPECT_TRUE(platform.saveRequests()[0].confirmOverwrite);
 }
 
-// Files of this process's open descriptors that have been removed from their folder.
-std::vector<std::string> removedFilesHeldOpen() {
+// Files of the folder that have been removed from it but are still open in this process.
+std::vector<std::string> removedFilesHeldOpen(const std::filesystem::path& folder) {
   std::vector<std::string> held;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code unreadable;
     const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
-    if (!unreadable && target.ends_with(" (deleted)")) held.push_back(target);
+    if (!unreadable && target.starts_with(std::filesystem::canonical(folder).string()) && target.ends_with(" (deleted)"))
+      held.push_back(target);
   }
   return held;
 }
@@ -186,9 +187,9 @@ TEST_F(SaveTest, SavingOverOldFilesReplacesThemAndFreesTheirSpace) {
   EXPECT_EQ(readFile(out / "dados.LAY"), expectedLayout);
   EXPECT_EQ(namesIn(out.path()), (std::vector<std::string>{"dados.LAY", "dados.TXT"}));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!removedFilesHeldOpen().empty() && std::chrono::steady_clock::now() < deadline)
+  while (!removedFilesHeldOpen(out.path()).empty() && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(removedFilesHeldOpen(), std::vector<std::string>{});
+  EXPECT_EQ(removedFilesHeldOpen(out.path()), std::vector<std::string>{});
 }
 
 TEST_F(SaveTest, CancelOrNoNameWritesNothing) {
