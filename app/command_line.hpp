@@ -13,7 +13,7 @@ struct CommandLine {
   enum class Action { Run, Help, Version, Refuse };
   Action action = Action::Run;
   std::optional<std::filesystem::path> folder;  // the PASTA argument, when given
-  std::string refusal;                           // UTF-8, for Refuse
+  std::string refusal;                          // UTF-8, for Refuse
 };
 
 // arguments: argv[1..], as given.

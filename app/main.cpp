@@ -61,18 +61,20 @@ int main(int argc, char* argv[]) {
   qav94::app::StartFolder start;
   try {
     std::error_code error;
-    start = qav94::app::chooseStartFolder(
-        {commandLine.folder, std::filesystem::current_path(error), environment("XDG_DATA_HOME"), environment("HOME"),
-         shareFolder});
+    start = qav94::app::chooseStartFolder({commandLine.folder, std::filesystem::current_path(error),
+                                           environment("XDG_DATA_HOME"), environment("HOME"), shareFolder});
     std::filesystem::current_path(start.path, error);
-    if (error) return refuse(platform, "não foi possível entrar na pasta \"" + start.path.string() + "\": " + error.message());
+    if (error)
+      return refuse(platform, "não foi possível entrar na pasta \"" + start.path.string() + "\": " + error.message());
   } catch (const qav94::app::StartFolderError& failure) {
     return refuse(platform, failure.what());
   }
   // The program holds paths as Windows-1252 text with backslashes: a directory it could not name
   // that way (a character without a byte, a backslash inside a name) is refused.
   const std::optional<std::string> startText = qav94::text::exactProgramPathText(start.path);
-  if (!startText) return refuse(platform, "O nome do diretório atual tem caracteres que o sistema não aceita: " + start.path.string());
+  if (!startText)
+    return refuse(platform,
+                  "O nome do diretório atual tem caracteres que o sistema não aceita: " + start.path.string());
   if (start.madeNow)
     platform.showMessage(qav94::kit::MessageKind::Information, "qav94",
                          qav94::text::fromUtf8(qav94::app::firstStartNotice(start.path)));

@@ -1,9 +1,9 @@
 #include "app/start_folder.hpp"
 
+#include <unistd.h>
 #include <array>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace qav94::app {
 
@@ -36,7 +36,8 @@ std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 void makeDataFolder(const fs::path& folder, const fs::path& shareFolder) {
   std::error_code error;
   fs::create_directories(folder.parent_path(), error);
-  if (error) throw StartFolderError("não foi possível criar a pasta " + quoted(folder.parent_path()) + ": " + error.message());
+  if (error)
+    throw StartFolderError("não foi possível criar a pasta " + quoted(folder.parent_path()) + ": " + error.message());
   const fs::path building = folder.parent_path() / (folder.filename().string() + ".novo-" + std::to_string(getpid()));
   fs::remove_all(building, error);
   if (!fs::create_directory(building, error) || error)
@@ -64,7 +65,8 @@ bool holdsSurveyTables(const fs::path& folder) {
 
 fs::path userDataFolder(const std::optional<std::string>& xdgDataHome, const std::optional<std::string>& home) {
   // A relative XDG_DATA_HOME is invalid and to be ignored.
-  if (xdgDataHome && !xdgDataHome->empty() && fs::path(*xdgDataHome).is_absolute()) return fs::path(*xdgDataHome) / "qav94";
+  if (xdgDataHome && !xdgDataHome->empty() && fs::path(*xdgDataHome).is_absolute())
+    return fs::path(*xdgDataHome) / "qav94";
   if (!home || home->empty()) throw StartFolderError("nem XDG_DATA_HOME nem HOME indicam uma pasta para os dados");
   return fs::path(*home) / ".local" / "share" / "qav94";
 }

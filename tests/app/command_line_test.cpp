@@ -16,10 +16,10 @@ TEST(CommandLine, ReadsTheFolderAndTheTwoOptions) {
   const Case cases[] = {
       {{}, Action::Run, std::nullopt},
       {{"/dados/safra"}, Action::Run, "/dados/safra"},
-      {{"--", "-pasta"}, Action::Run, "-pasta"},          // after "--" a name that looks like an option
+      {{"--", "-pasta"}, Action::Run, "-pasta"},  // after "--" a name that looks like an option
       {{"-"}, Action::Run, "-"},
       {{"--help"}, Action::Help, std::nullopt},
-      {{"dados", "-h"}, Action::Help, std::nullopt},      // help wins wherever it is
+      {{"dados", "-h"}, Action::Help, std::nullopt},  // help wins wherever it is
       {{"--version"}, Action::Version, std::nullopt},
       {{"--", "--help"}, Action::Run, "--help"},
       {{"-platform", "xcb"}, Action::Refuse, std::nullopt},  // no option of Qt's is taken

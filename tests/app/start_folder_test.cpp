@@ -8,8 +8,8 @@ namespace qav94::app {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ScratchDirectory;
 using testing::readFile;
+using testing::ScratchDirectory;
 using testing::writeFile;
 
 class StartFolderTest : public ::testing::Test {
