@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "qav94: %s: %s\n", qav94::text::toUtf8(message).c_str(), startDirectory.c_str());
     // Started from a launcher there is no terminal to read: say it in a box as well.
     desktop.platform().showMessage(qav94::kit::MessageKind::Error, "qav94",
-                                   message + ":\n" + qav94::text::programPathText(startDirectory));
+                                   message + ":\n" + qav94::text::shownPath(startDirectory));
     return 1;
   }
   qav94::kit::Application application(desktop.platform());
