@@ -39,10 +39,6 @@ void checkField(const FieldSpec& field) {
   }
 }
 
-void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 std::string numericValue(const FieldSpec& field, const std::string& value) {
   DecimalNumber number;
   const DecimalParse parsed = parseDecimal(value, number);
@@ -145,9 +141,9 @@ void DbfWriter::writeHeader() {
   header[dbf::kDateAt] = static_cast<char>(static_cast<int>(lastUpdate_.year()) - 1900);
   header[dbf::kDateAt + 1] = static_cast<char>(static_cast<unsigned>(lastUpdate_.month()));
   header[dbf::kDateAt + 2] = static_cast<char>(static_cast<unsigned>(lastUpdate_.day()));
-  putLittleEndian(header, dbf::kRecordCountAt, recordCount_, 4);
-  putLittleEndian(header, dbf::kHeaderLengthAt, static_cast<std::uint32_t>(headerLength), 2);
-  putLittleEndian(header, dbf::kRecordLengthAt, static_cast<std::uint32_t>(recordLength_), 2);
+  dbf::putLittleEndian(header, dbf::kRecordCountAt, recordCount_, 4);
+  dbf::putLittleEndian(header, dbf::kHeaderLengthAt, static_cast<std::uint32_t>(headerLength), 2);
+  dbf::putLittleEndian(header, dbf::kRecordLengthAt, static_cast<std::uint32_t>(recordLength_), 2);
   header[dbf::kLanguageDriverAt] = static_cast<char>(dbf::kWindowsAnsiDriver);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const std::size_t at = dbf::kHeaderSize + dbf::kDescriptorSize * i;

@@ -20,14 +20,8 @@ constexpr Folding kFoldings[] = {
     {"ÒÓÔÕÖØŒòóôõöøœ", 'O'}, {"Šš", 'S'}, {"ß", 'S'},  {"ÙÚÛÜùúûü", 'U'}, {"ÝŸýÿ", 'Y'},     {"Žž", 'Z'},
 };
 
-ByteMap identity() {
-  ByteMap map{};
-  for (std::size_t byte = 0; byte < map.size(); ++byte) map[byte] = static_cast<unsigned char>(byte);
-  return map;
-}
-
 ByteMap buildKeys() {
-  ByteMap keys = identity();
+  ByteMap keys = identityByteMap();
   for (unsigned char letter = 'a'; letter <= 'z'; ++letter)
     keys[letter] = static_cast<unsigned char>(letter - 'a' + 'A');
   for (const Folding& folding : kFoldings)
@@ -65,7 +59,7 @@ int collate(std::string_view left, const ByteMap& leftMap, std::string_view righ
 }
 
 int collate(std::string_view left, std::string_view right) {
-  static const ByteMap same = identity();
+  static const ByteMap same = identityByteMap();
   return collate(left, same, right, same);
 }
 

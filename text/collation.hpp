@@ -4,13 +4,11 @@
 // Ç -> C; Æ -> A, Œ -> O, Ð -> D, ß -> S), a prefix first, ties broken by the plain bytes so that
 // only equal texts compare equal. "MAMÃO(2)" sorts before "MAMONA(BAGAÇO)(1)".
 
-#include <array>
 #include <string_view>
 
-namespace qav94::text {
+#include "text/encoding.hpp"
 
-// A byte to a byte: a code page's map to Windows-1252, or the order's keys.
-using ByteMap = std::array<unsigned char, 256>;
+namespace qav94::text {
 
 // The byte each Windows-1252 byte sorts as: its upper-case letter without accent.
 const ByteMap& collationKeys();
