@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh dpkg-dev file lintian
 
 build=build/package
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQAV94_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQAV94_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "${QAV94_JOBS:-$(nproc)}"
 rm -f "$build"/qav94_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -9,12 +9,12 @@ import zlib
 from decimal import ROUND_HALF_UP, Decimal
 
 
-def engine_answer(build, folder, statement):
+def engine_answer(sql, folder, statement):
     """Rows of qav94-sql's answer: the engine the program queries, asked directly."""
     with tempfile.NamedTemporaryFile("w", suffix=".sql", encoding="utf-8", delete=False) as file:
         file.write(statement)
     try:
-        out = subprocess.run([os.path.join(build, "tools", "qav94-sql"), folder, file.name], check=True,
+        out = subprocess.run([sql, folder, file.name], check=True,
                              capture_output=True, text=True, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
     finally:
         os.unlink(file.name)
@@ -36,8 +36,8 @@ def layout(lay_path):
     return columns
 
 
-def saved_result(build, folder, saved, request):
-    expected = engine_answer(build, folder, request.statement)
+def saved_result(sql, folder, saved, request):
+    expected = engine_answer(sql, folder, request.statement)
     assert expected, "a consulta do motor não tem linhas: o pedido não serve para conferir"
     columns = layout(saved + ".LAY")
     assert [heading for heading, _ in columns] == request.headings, columns
@@ -57,11 +57,11 @@ def saved_result(build, folder, saved, request):
         assert len(row) == at, f"linha {number} do TXT tem {len(row)} caracteres, o leiaute {at}"
 
 
-def pdf_report(pdf, build, folder, request):
+def pdf_report(pdf, sql, folder, request):
     text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True,
                           text=True).stdout
     assert "SAFRALIS - 1994" in text and "PAG. 1" in text, text[:500]
-    expected = engine_answer(build, folder, request.statement)
+    expected = engine_answer(sql, folder, request.statement)
     blocks = text.split("NOME DO ÍTEM GEOGRÁFICO")[1:]
     assert len(blocks) == len(expected), f"{len(blocks)} itens no relatório, {len(expected)} na resposta"
     for block, answer in zip(blocks, expected):

@@ -92,6 +92,15 @@ class Driver:
         self.x.key("Return")
         self.x.gone(dialog)
 
+    def first_start_notice(self):
+        """The one-time notice of the data folder, a box titled "qav94" before any form."""
+        notice = self.x.window("^qav94$")
+        for table in ("QAV941.DBF", "QAV942.DBF"):
+            if not os.path.isfile(os.path.join(self.folder, table)):
+                raise AssertionError(f"a pasta de dados {self.folder} não tem {table}")
+        self.x.key("Return")
+        self.x.gone(notice)
+
     # The whole request ---------------------------------------------------------------------
 
     def whole_request(self):
