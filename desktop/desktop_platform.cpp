@@ -5,8 +5,8 @@
 #include "kit/application.hpp"
 #include "kit/form.hpp"
 #include "kit/help_file.hpp"
-#include "kit/host_path.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -172,7 +172,7 @@ std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileR
 }
 
 void DesktopPlatform::showHelp(const std::string& helpFile, const std::string& context) {
-  kit::HelpFile file = kit::HelpFile::load(kit::hostPath(helpFile));
+  kit::HelpFile file = kit::HelpFile::load(text::hostPath(helpFile));
   if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
   helpViewer_->open(std::move(file), context);
 }

@@ -6,8 +6,8 @@
 #include "kit/error.hpp"
 #include "kit/form.hpp"
 #include "kit/help_file.hpp"
-#include "kit/host_path.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::kit {
 
@@ -19,7 +19,7 @@ void Application::setHelpFile(std::string helpFile) { helpFile_ = std::move(help
 void Application::helpJump(const std::string& context) {
   std::optional<HelpFile> help;
   try {
-    help = HelpFile::load(hostPath(helpFile_));
+    help = HelpFile::load(text::hostPath(helpFile_));
   } catch (const Error& error) {
     messageBox(error.what());
     return;
