@@ -69,7 +69,7 @@ std::vector<std::string> statementLines(std::string_view fileBytes) {
 // Opened without waiting and checked before a byte is read: a FIFO would wait for a writer
 // forever, a device would be read without end.
 std::string readWholeFile(const std::filesystem::path& file) {
-  const std::string shown = text::programPathText(file);
+  const std::string shown = text::shownPath(file);
   const auto fail = [&] { throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + shown); };
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail();
