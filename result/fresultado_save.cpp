@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "kit/application.hpp"
-#include "kit/host_path.hpp"
 #include "result/fresultado.hpp"
 #include "result/replacing_file.hpp"
 #include "result/saved_files.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::program {
 
@@ -93,7 +93,7 @@ void TFRESULTADO::BitBtn4Click() {
   }
   // The dialog may have moved the current directory, where the next query looks for the tables.
   std::error_code failed;
-  std::filesystem::current_path(kit::hostPath(program_.DirInicial), failed);
+  std::filesystem::current_path(text::hostPath(program_.DirInicial), failed);
   if (failed) application().warningBox(ansi("Diretório não encontrado"));
 }
 
@@ -112,7 +112,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  ReplacingFile data(kit::hostPath(dataName), dataName);
+  ReplacingFile data(text::hostPath(dataName), dataName);
   Query1.first();
   const std::size_t records = Query1.recordCount();
   Gauge1.setMaxValue(static_cast<int>(records));
@@ -138,7 +138,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   }
   data.finish();
 
-  ReplacingFile layout(kit::hostPath(layoutName), layoutName);
+  ReplacingFile layout(text::hostPath(layoutName), layoutName);
   layout.write(layoutFileText(fields));
   layout.finish();
   // Both complete before either replaces a file: a failure above leaves both old files.
