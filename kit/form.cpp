@@ -5,8 +5,8 @@
 #include "kit/application.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
-#include "kit/speed_button.hpp"
 #include "kit/error.hpp"
+#include "kit/speed_button.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::kit {

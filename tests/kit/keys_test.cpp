@@ -113,8 +113,8 @@ TEST_F(KeysTest, EnterGoesToTheFocusedButtonThenToTheControlsOwnButtonThenToTheD
 }
 
 TEST_F(KeysTest, F1ClicksTheHelpButtonOrOpensTheMainTopic) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("kit_keys_" + std::to_string(::getpid()));
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("kit_keys_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "QAV.HLP", std::ios::binary) << "@topic ajuda Ajuda\r\ntexto\r\n";
   app.setHelpFile((folder / "QAV.HLP").string());
