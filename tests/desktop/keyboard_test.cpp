@@ -19,7 +19,7 @@ namespace {
 class KeyboardTest : public QueryTest {
  protected:
   KeyboardTest() {
-    program.DirInicial = kit::programPathText(start.path().toStdString());
+    program.DirInicial = text::programPathText(start.path().toStdString());
     platform.desktopPrinter().useFileOnly();
   }
 
