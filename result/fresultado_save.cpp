@@ -64,7 +64,7 @@ void TFRESULTADO::BitBtn4Click() {
   if (dot != std::string::npos && !isTxtExtension(*chosen, dot)) {
     application().messageBox(ansi("O sistema só grava dados com extenção TXT"));
   }
-  Label3.setCaption("Gravando o arquivo:  " + *chosen);
+  Label3.setCaption("Gravando o arquivo:  " + text::shownPath(text::hostPath(*chosen)));
   Label3.show();
   Edit1.hide();
   Gauge1.show();
@@ -75,8 +75,8 @@ void TFRESULTADO::BitBtn4Click() {
     setCursor(kit::Cursor::HourGlass);
     try {
       writeSavedFiles(base);
-      Panel1.setCaption("Arquivo:  " + base + ".TXT Gravado");
-      Panel2.setCaption("Arquivo:  " + base + ".LAY Gravado");
+      Panel1.setCaption("Arquivo:  " + text::shownPath(text::hostPath(base + ".TXT")) + " Gravado");
+      Panel2.setCaption("Arquivo:  " + text::shownPath(text::hostPath(base + ".LAY")) + " Gravado");
       Gauge1.hide();
       Panel1.show();
       Panel2.show();
@@ -98,8 +98,8 @@ void TFRESULTADO::BitBtn4Click() {
 }
 
 void TFRESULTADO::writeSavedFiles(const std::string& base) {
-  const std::string dataName = base + ".TXT";
-  const std::string layoutName = base + ".LAY";
+  const std::filesystem::path dataFile = text::hostPath(base + ".TXT");
+  const std::filesystem::path layoutFile = text::hostPath(base + ".LAY");
   // Every column of the result: below its column count a 99 is AP309, a real column.
   const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
@@ -112,7 +112,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  ReplacingFile data(text::hostPath(dataName), dataName);
+  ReplacingFile data(dataFile, text::shownPath(dataFile));
   Query1.first();
   const std::size_t records = Query1.recordCount();
   Gauge1.setMaxValue(static_cast<int>(records));
@@ -138,7 +138,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   }
   data.finish();
 
-  ReplacingFile layout(text::hostPath(layoutName), layoutName);
+  ReplacingFile layout(layoutFile, text::shownPath(layoutFile));
   layout.write(layoutFileText(fields));
   layout.finish();
   // Both complete before either replaces a file: a failure above leaves both old files.

@@ -21,7 +21,7 @@ class FileError : public std::runtime_error {
 
 class ReplacingFile {
  public:
-  // target: where the file goes; shownName: how the messages name it (program text).
+  // target: where the file goes; shownName: how the messages name it (its host form, text::shownPath).
   // Creates the temporary file; a target that is read-only or a directory is refused here.
   ReplacingFile(std::filesystem::path target, std::string shownName);
   ~ReplacingFile();  // removes the temporary file unless it was committed

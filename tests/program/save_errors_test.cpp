@@ -79,8 +79,8 @@ class SaveErrorsTest : public SaveTest {
     for (const auto& message : platform.messages()) {
       if (message.kind == kit::MessageKind::Error) errors.push_back(message.text);
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") +
-                                                text::programPathText(file) + ": " + line(cause) + "."}));
+    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") + text::shownPath(file) +
+                                                ": " + line(cause) + "."}));
   }
 
   void expectOldFiles(const std::filesystem::path& folder) {
