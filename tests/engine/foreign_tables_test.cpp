@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 #include <sstream>
 
 #include "engine/dbf_file.hpp"
@@ -115,6 +116,24 @@ TEST(CodePageFile, AnEmptyOrBlankCpgFileIsAsNoFile) {
   ASSERT_EQ(query.recordCount(), 1u);
   query.first();
   EXPECT_EQ(text::toUtf8(query.fieldText(0)), "São");
+}
+
+// A .cpg beside the table that is no file is refused by name; a FIFO is not waited on.
+TEST(CodePageFile, ACpgThatIsNoFileIsRefusedByName) {
+  const testing::ScratchDirectory directory;
+  std::string bytes = testing::tableBytes({{"NOME", 'C', 8}}, {{"SAFRA"}});
+  bytes[29] = 0;  // no language driver: the code page is looked for beside the table
+  testing::writeFile(directory / "t.dbf", bytes);
+  testing::writeFile(directory / "f.dbf", bytes);
+  std::filesystem::create_directory(directory / "T.CPG");
+  ASSERT_EQ(::mkfifo((directory / "f.cpg").c_str(), 0600), 0);
+  for (const std::string table : {"t", "f"}) {
+    Query query;
+    query.sql() = {"SELECT NOME FROM \"" + table + ".dbf\""};
+    query.setDatabaseName(directory.path());
+    const std::string cpg = (directory / (table == "t" ? "T.CPG" : "f.cpg")).string();
+    EXPECT_EQ(engineErrorOf([&] { query.open(); }), cpg + " não é um arquivo");
+  }
 }
 
 TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {
