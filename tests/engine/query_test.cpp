@@ -1,10 +1,9 @@
 #include "engine/query.hpp"
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <sys/stat.h>
 
-#include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/error.hpp"
 #include "tests/engine/fixture_tables.hpp"

@@ -8,13 +8,12 @@
 //
 // Lines starting with '#' and blank lines between cases are comments.
 
-#include <gtest/gtest.h>
-
-#include <stdio.h>
-
 #include <algorithm>
+#include <stdio.h>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/error.hpp"
 #include "engine/query.hpp"

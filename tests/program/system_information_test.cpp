@@ -43,6 +43,7 @@ TEST_P(SystemInformationTest, FillsTheLabelsFromThePlatformFigures) {
 
 constexpr std::uint64_t KB = 1024;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Figures, SystemInformationTest,
     ::testing::Values(
@@ -56,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Windows 10.123", "DOS 2.36", "486 Enhanced Mode", "Presente", "16777216KB Livres",
                     "100% Livre"}),
     [](const ::testing::TestParamInfo<FiguresCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST_F(SystemInformationTest, TheModeAndCoprocessorLabelsAreNeverTurnedBack) {
   startAtToolbar();
