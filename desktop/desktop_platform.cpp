@@ -1,5 +1,6 @@
 #include "desktop/desktop_platform.hpp"
 
+#include "desktop/number_locale.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/system_figures.hpp"
 #include "kit/application.hpp"
@@ -152,13 +153,7 @@ void DesktopPlatform::widgetChanged(QWidget& widget) {
   });
 }
 
-char DesktopPlatform::thousandsSeparator() const {
-  const QString separator = QLocale::system().groupSeparator();
-  if (separator.isEmpty()) return ',';
-  // A separator the code page lacks (a narrow no-break space) becomes the no-break space.
-  const std::optional<std::string> ansi = toAnsiExactly(separator.left(1));
-  return ansi && ansi->size() == 1 ? ansi->front() : '\xA0';
-}
+char DesktopPlatform::thousandsSeparator() const { return thousandsSeparatorOf(QLocale::system()); }
 
 std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileRequest& request) {
   windowsChanged();

@@ -8,6 +8,7 @@
 #include "kit/help_file.hpp"
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::kit {
 
@@ -86,7 +87,7 @@ void Application::dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    platform_.showMessage(MessageKind::Error, title_, error.what());
+    platform_.showMessage(MessageKind::Error, title_, text::exceptionText(error));
   } catch (...) {
     platform_.showMessage(MessageKind::Error, title_, text::ansi("Erro não identificado."));
   }

@@ -58,6 +58,14 @@ int collate(std::string_view left, const ByteMap& leftMap, std::string_view righ
   return compareMapped(left, leftMap, right, rightMap, nullptr);
 }
 
+bool beginsWithFolded(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  const ByteMap& keys = collationKeys();
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [&keys](char p, char t) {
+    return keys[static_cast<unsigned char>(p)] == keys[static_cast<unsigned char>(t)];
+  });
+}
+
 int collate(std::string_view left, std::string_view right) {
   static const ByteMap same = identityByteMap();
   return collate(left, same, right, same);

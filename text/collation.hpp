@@ -16,6 +16,10 @@ const ByteMap& collationKeys();
 // -1, 0 or 1.
 int collate(std::string_view left, std::string_view right);
 
+// Whether text begins with prefix, accents and case folded as in the order: "sao" begins
+// "SÃO PAULO", "ç" begins "CAFÉ".
+bool beginsWithFolded(std::string_view text, std::string_view prefix);
+
 // The same order with each side first read through its map to Windows-1252 (a table's code page).
 int collate(std::string_view left, const ByteMap& leftMap, std::string_view right, const ByteMap& rightMap);
 

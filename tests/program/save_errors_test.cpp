@@ -96,6 +96,12 @@ TEST_F(SaveErrorsTest, AMissingFolderIsReported) {
   EXPECT_FALSE(std::filesystem::exists(out / "nada"));
 }
 
+// A folder that exists but takes no new file: the cause the system gave, not a guess.
+TEST_F(SaveErrorsTest, AFolderThatTakesNoFilesIsReportedWithTheSystemsCause) {
+  saveFailing("/proc");
+  expectError("/proc/dados.TXT", "arquivo ou diretório inexistente");
+}
+
 // Read-only files are kept, whoever runs the program; either refused file keeps both.
 TEST_F(SaveErrorsTest, AReadOnlyOldFileKeepsBothOldFiles) {
   for (const std::string refused : {"dados.TXT", "dados.LAY"}) {
