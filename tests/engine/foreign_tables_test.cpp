@@ -1,10 +1,10 @@
 // Tables written by other tools, each read as the tool that wrote it reads it back, and the code
 // pages and .cpg files they name.
-#include <gtest/gtest.h>
-
 #include <fstream>
-#include <sys/stat.h>
 #include <sstream>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/dbf_file.hpp"
 #include "engine/error.hpp"
