@@ -56,7 +56,7 @@ TEST(Encoding, Utf16IsReadExactlyOrRefused) {
       {"S\0E"sv, false, std::nullopt, 0},                    // an odd length
       {"\x00\xDC"sv, false, std::nullopt, 0},                // a lone low surrogate
       {"a\0\x3D\xD8"sv, false, std::nullopt, 0},             // a high surrogate at the end
-      {"\x3D\xD8a\0"sv, false, std::nullopt, 0},             // a high one without its low one
+      {"\x3D\xD8\x61\0"sv, false, std::nullopt, 0},          // a high one without its low one
       {"\x3D\xD8\x00\xDE"sv, false, std::nullopt, 0x1F600},  // a whole pair, no byte for it
       {"\xD8\x3D\xDE\x00"sv, true, std::nullopt, 0x1F600},
       {"\xE5\x65"sv, false, std::nullopt, 0x65E5},  // within the plane, no byte either
