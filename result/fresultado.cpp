@@ -16,11 +16,11 @@ using text::ansi;
 namespace {
 // A column of no known kind keeps this width.
 constexpr int kDefaultColumnWidth = 105;
-// Saved widths: UF, COD_ITEM, NOME_ITEM, then every measure column.
+// Saved widths in characters: UF, COD_ITEM, NOME_ITEM, then every measure column.
 constexpr std::uint8_t kStateWidth = 2;
 constexpr std::uint8_t kCodeWidth = 6;
 constexpr std::uint8_t kNameWidth = 35;
-constexpr std::uint8_t kMeasureWidth = 15;
+constexpr std::uint8_t kMeasureFieldCharacters = 15;
 }  // namespace
 
 TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "FRESULTADO"), program_(program) {
@@ -70,6 +70,8 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   BitBtn4.setGlyph("save");
   BitBtn4.onClick = [this] { BitBtn4Click(); };
   for (kit::BitBtn* button : {&BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4}) button->setFont(buttonFont);
+  // From the grid, Tab goes first to what acts on its range.
+  setFocusOrder({&StringGrid1, &BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4});
 
   const kit::Font statusFont{"System", 13, true, kit::Color::navy};
   Label2.setBounds(105, 342, 425, 16);
@@ -96,7 +98,7 @@ void TFRESULTADO::hideSaveStatus() {
 
 void TFRESULTADO::FormCreate() {
   program_.IndiceCatalogo.fill(request::kNoCatalogueIndex);
-  program_.TamanhoCatalogo.fill(kMeasureWidth);
+  program_.TamanhoCatalogo.fill(kMeasureFieldCharacters);
   program_.TamanhoCatalogo[0] = kStateWidth;
   program_.TamanhoCatalogo[1] = kCodeWidth;
   program_.TamanhoCatalogo[2] = kNameWidth;
@@ -106,8 +108,7 @@ void TFRESULTADO::FormActivate() {
   program_.Form2.Close();
   hideSaveStatus();
   placeAsDialog(*this);
-  program_.fundo2.SpeedButton4.setEnabled(true);
-  program_.fundo2.SpeedButton5.setEnabled(true);
+  program_.fundo2.enableQueryAndSummary();
   writeHeadingRows();
 }
 

@@ -153,16 +153,18 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
         choice.extensionMessage ? std::vector<std::string>{line("O sistema só grava dados com extenção TXT")}
                                 : std::vector<std::string>{};
     EXPECT_EQ(messages(), expected);
+    // The paths as this system writes them, not as the program holds them.
     EXPECT_EQ(program.FRESULTADO.Panel1.caption(),
-              "Arquivo:  " + text::programPathText(folder / choice.written) + ".TXT Gravado");
+              "Arquivo:  " + text::shownPath(folder / (choice.written + ".TXT")) + " Gravado");
     EXPECT_EQ(program.FRESULTADO.Panel2.caption(),
-              "Arquivo:  " + text::programPathText(folder / choice.written) + ".LAY Gravado");
+              "Arquivo:  " + text::shownPath(folder / (choice.written + ".LAY")) + " Gravado");
   }
   ASSERT_EQ(platform.saveRequests().size(), 1u);
   EXPECT_EQ(platform.saveRequests()[0].fileName, "*.TXT");
   EXPECT_EQ(platform.saveRequests()[0].filter, "All files (*.txt)|*.TXT");
   EXPECT_EQ(platform.saveRequests()[0].defaultExtension, "TXT");
-  EXPECT_TRUE(platform.saveRequests()[0].confirmOverwrite);
+  // The files written are asked about by the program, not the name typed by the dialog.
+  EXPECT_FALSE(platform.saveRequests()[0].confirmOverwrite);
 }
 
 // Files of the folder that have been removed from it but are still open in this process.
@@ -183,8 +185,14 @@ TEST_F(SaveTest, SavingOverOldFilesReplacesThemAndFreesTheirSpace) {
   writeAcreTables();
   chooseAcreMunicipalities();
   chooseProducts({"504"});
-  const std::string chosen = text::programPathText(out / "dados.TXT");
-  querySaving({chosen, chosen, chosen});
+  std::filesystem::current_path(tables.path());
+  runQuery([this](kit::Form&) {
+    for (int i = 0; i < 3; ++i) saveReplacing(out / "dados.TXT");
+    expectedData = expectedDataFile();
+    expectedLayout = expectedLayoutFile();
+    program.FRESULTADO.BitBtn1.click();
+  });
+  EXPECT_EQ(platform.saveRequests().size(), 3u);
   EXPECT_EQ(readFile(out / "dados.TXT"), expectedData);
   EXPECT_EQ(readFile(out / "dados.LAY"), expectedLayout);
   EXPECT_EQ(namesIn(out.path()), (std::vector<std::string>{"dados.LAY", "dados.TXT"}));
@@ -231,7 +239,8 @@ TEST_F(SaveTest, TheStatusShowsTheFilesAndTheStartDirectoryIsCurrentAgain) {
       if (change != kit::Change::Progress) return;
       writingShown = writingShown && result.Gauge1.visible() && result.Label3.visible() &&
                      result.cursor() == kit::Cursor::HourGlass &&
-                     result.Label3.caption() == "Gravando o arquivo:  " + chosen && !result.Edit1.visible();
+                     result.Label3.caption() == "Gravando o arquivo:  " + text::shownPath(out / "acre.txt") &&
+                     !result.Edit1.visible();
     });
     platform.queueSaveFileName(chosen);
     result.BitBtn4.click();
