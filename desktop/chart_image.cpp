@@ -1,8 +1,6 @@
 #include "desktop/chart_image.hpp"
 
-#include "desktop/qt_text.hpp"
-#include "text/encoding.hpp"
-#include "text/system_error_text.hpp"
+#include <cerrno>
 
 #include <QBuffer>
 #include <QClipboard>
@@ -17,7 +15,9 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
-#include <cerrno>
+#include "desktop/qt_text.hpp"
+#include "text/encoding.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::desktop {
 namespace {

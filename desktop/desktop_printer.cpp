@@ -1,11 +1,6 @@
 #include "desktop/desktop_printer.hpp"
 
-#include "desktop/font_mapping.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/system_file.hpp"
-#include "text/encoding.hpp"
-#include "text/path_text.hpp"
-#include "text/system_error_text.hpp"
+#include <cerrno>
 
 #include <QDateTime>
 #include <QDir>
@@ -17,7 +12,12 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
+#include "desktop/font_mapping.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/system_file.hpp"
+#include "text/encoding.hpp"
+#include "text/path_text.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::desktop {
 namespace {

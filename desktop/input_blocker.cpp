@@ -1,15 +1,15 @@
 #include "desktop/input_blocker.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QInputEvent>
 #include <QPushButton>
 #include <QStyleHints>
-
-#include <algorithm>
-#include <cstdint>
-#include <initializer_list>
 
 namespace qav94::desktop {
 namespace {

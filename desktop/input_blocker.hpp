@@ -7,12 +7,12 @@
 // button). The second click of a double click on a button is a click of neither the button
 // nor of a window that button opened under the pointer.
 
+#include <vector>
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-#include <vector>
 
 namespace qav94::desktop {
 

@@ -1,9 +1,8 @@
 #include "desktop/system_file.hpp"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #pragma once
 // What a form's window asks of the platform that owns it.
 
+#include <functional>
+
 #include <QPoint>
 #include <QSize>
-
-#include <functional>
 
 class QWidget;
 

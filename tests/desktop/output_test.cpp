@@ -1,8 +1,10 @@
 // Saving and printing a result on the desktop: the save dialog's answer to the two files, and
 // the report as a PDF file in the start directory where no printer is used.
 
+#include <atomic>
 #include <signal.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -15,9 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <atomic>
-#include <thread>
 
 #include "query_fixture.hpp"
 #include "text/encoding.hpp"
