@@ -40,6 +40,21 @@ bool isUserInput(QEvent::Type type) {
   return std::find(kUserInput.begin(), kUserInput.end(), type) != kUserInput.end();
 }
 
+bool stampedByTheWindowSystem(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool isPress(QEvent::Type type) { return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick; }
 
 // Whether time a is at or before time b on the window system's clock, which wraps round.
@@ -102,8 +117,12 @@ bool InputBlocker::dropped(QWidget& widget, const QEvent& event) {
   const auto* input = dynamic_cast<const QInputEvent*>(&event);
   if (input == nullptr) return false;
   const unsigned long time = input->timestamp();
-  if (event.spontaneous() && busyUntilSet_ && inputTimeIsReal() && notAfter(time, busyUntil_)) return true;
-  if (event.spontaneous()) lastInputTime_ = time;
+  // Only what the window system stamped: Qt makes some input of its own (a context menu from
+  // a right click) without a time.
+  if (event.spontaneous() && time != 0 && stampedByTheWindowSystem(event.type())) {
+    if (busyUntilSet_ && inputTimeIsReal() && notAfter(time, busyUntil_)) return true;
+    lastInputTime_ = time;
+  }
 
   if (releaseToDrop_ == &widget) {
     // The double click event that may follow the dropped press goes with it.
