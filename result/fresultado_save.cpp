@@ -1,19 +1,15 @@
-// TFRESULTADO::BitBtn4Click, "GRAVAR": the result saved as a data file and a layout file.
+// TFRESULTADO::BitBtn4Click, "GRAVAR": the result saved in the form the save dialog's filter
+// chose: a data file and a layout file (TXT, the default), a workbook or a CSV file.
 
-#include <algorithm>
 #include <cctype>
-#include <deque>
 #include <filesystem>
-#include <future>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "kit/application.hpp"
 #include "kit/host_path.hpp"
 #include "result/fresultado.hpp"
 #include "result/replacing_file.hpp"
-#include "result/saved_files.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -22,21 +18,6 @@ namespace qav94::program {
 using text::ansi;
 
 namespace {
-// The data file is made and written in blocks of this many rows: a widened result's block is
-// about 1 MB, few writes and buffers that stay small.
-constexpr std::size_t kBlockRows = 256;
-
-// Blocks made into text at once: the save's time is mostly this, and rows are independent.
-std::size_t formattingThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
-
-// Rows [first, last) of the answer as lines of the data file.
-std::string dataLines(const engine::Query& query, std::size_t first, std::size_t last,
-                      const std::vector<engine::FixedWidthField>& fields) {
-  std::string text;
-  query.appendFixedWidthLines(first, last, fields, text, kLineEnd);
-  return text;
-}
-
 // Where the extension of a chosen name starts (its "."): the first "." of the file name itself,
 // so a "." in a directory name changes nothing.
 std::size_t extensionDot(const std::string& chosen) {
@@ -51,35 +32,57 @@ bool isTxtExtension(const std::string& chosen, std::size_t dot) {
 }
 }  // namespace
 
+const std::vector<TFRESULTADO::OutputFormat>& TFRESULTADO::outputFormats() {
+  static const std::vector<OutputFormat> formats = {
+      {"All files (*.txt)|*.TXT", "TXT", "LAY", &TFRESULTADO::writeSavedFiles},
+      {"Pasta de trabalho do Excel (*.xlsx)|*.xlsx", "xlsx", "", &TFRESULTADO::writeWorkbook},
+      {ansi("CSV UTF-8, separado por vírgulas (*.csv)|*.csv"), "csv", "", &TFRESULTADO::writeCsvFile},
+  };
+  return formats;
+}
+
 void TFRESULTADO::BitBtn4Click() {
   Label2.hide();
+  const std::vector<OutputFormat>& formats = outputFormats();
   kit::SaveFileRequest request;
   request.fileName = "*.TXT";
-  request.filter = "All files (*.txt)|*.TXT";
-  request.defaultExtension = "TXT";
-  const std::optional<std::string> chosen = application().platform().askSaveFileName(request);
-  if (!chosen) return;
-  Edit1.setText(*chosen);
-  const std::size_t dot = extensionDot(*chosen);
-  if (dot != std::string::npos && !isTxtExtension(*chosen, dot)) {
-    application().messageBox(ansi("O sistema só grava dados com extenção TXT"));
+  for (const OutputFormat& format : formats) request.filter += (request.filter.empty() ? "" : "|") + format.filter;
+  request.defaultExtension = formats.front().extension;
+  const std::optional<kit::SaveFileChoice> choice = application().platform().askSaveFileName(request);
+  if (!choice) return;
+  const OutputFormat& format = formats[choice->filter < formats.size() ? choice->filter : 0];
+  const std::string& chosen = choice->fileName;
+  Edit1.setText(chosen);
+  const std::size_t dot = extensionDot(chosen);
+  // The data and layout pair keeps its extensions whatever was typed; the other forms take the
+  // name as chosen, with their extension when it has none.
+  std::string file = chosen;
+  std::string companion;
+  if (!format.companion.empty()) {
+    if (dot != std::string::npos && !isTxtExtension(chosen, dot)) {
+      application().messageBox(ansi("O sistema só grava dados com extenção TXT"));
+    }
+    const std::string base = chosen.substr(0, dot);
+    file = base + "." + format.extension;
+    companion = base + "." + format.companion;
+  } else if (dot == std::string::npos) {
+    file = chosen + "." + format.extension;
   }
-  Label3.setCaption("Gravando o arquivo:  " + *chosen);
+  Label3.setCaption("Gravando o arquivo:  " + chosen);
   Label3.show();
   Edit1.hide();
   Gauge1.show();
-  const std::string base = chosen->substr(0, dot);
   if (Edit1.text().empty()) {
     application().messageBox("Digite o nome do arquivo");
   } else {
     setCursor(kit::Cursor::HourGlass);
     try {
-      writeSavedFiles(base);
-      Panel1.setCaption("Arquivo:  " + base + ".TXT Gravado");
-      Panel2.setCaption("Arquivo:  " + base + ".LAY Gravado");
+      (this->*format.write)(file, companion);
+      Panel1.setCaption("Arquivo:  " + file + " Gravado");
+      Panel2.setCaption(companion.empty() ? std::string() : "Arquivo:  " + companion + " Gravado");
       Gauge1.hide();
       Panel1.show();
-      Panel2.show();
+      if (!companion.empty()) Panel2.show();
       Label3.setCaption(ansi("Gravação concluida"));
     } catch (const FileError& error) {
       // Nothing was written over: the window goes back to how it was and says why.
@@ -95,55 +98,6 @@ void TFRESULTADO::BitBtn4Click() {
   std::error_code failed;
   std::filesystem::current_path(kit::hostPath(program_.DirInicial), failed);
   if (failed) application().warningBox(ansi("Diretório não encontrado"));
-}
-
-void TFRESULTADO::writeSavedFiles(const std::string& base) {
-  const std::string dataName = base + ".TXT";
-  const std::string layoutName = base + ".LAY";
-  // Every column of the result: below its column count a 99 is AP309, a real column.
-  const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
-  const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
-  std::vector<engine::FixedWidthField> columns;
-  std::vector<LayoutField> fields;
-  for (std::size_t j = 0; j < entries.size(); ++j) {
-    const int row = static_cast<int>(j);
-    fields.push_back(
-        {row < headings.count() ? headings.item(row) : std::string(), program_.TamanhoCatalogo[entries[j]]});
-    columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
-  }
-
-  ReplacingFile data(kit::hostPath(dataName), dataName);
-  Query1.first();
-  const std::size_t records = Query1.recordCount();
-  Gauge1.setMaxValue(static_cast<int>(records));
-  // Blocks of rows become text on other threads, a few at once, while the main thread writes
-  // the finished ones in order and moves the gauge and the cursor on. Declared after what the
-  // threads read, so an error here waits for them before that goes.
-  std::deque<std::future<std::string>> blocks;
-  std::size_t formatted = 0;
-  for (std::size_t written = 0; written < records; written += kBlockRows) {
-    while (formatted < records && blocks.size() < formattingThreads()) {
-      const std::size_t last = std::min(formatted + kBlockRows, records);
-      blocks.push_back(
-          std::async(std::launch::async, dataLines, std::cref(Query1), formatted, last, std::cref(columns)));
-      formatted = last;
-    }
-    const std::string text = blocks.front().get();
-    blocks.pop_front();
-    for (std::size_t row = written; row < std::min(written + kBlockRows, records); ++row) {
-      Gauge1.setProgress((Gauge1.progress() + 1) % static_cast<int>(records));
-      Query1.next();
-    }
-    data.write(text);
-  }
-  data.finish();
-
-  ReplacingFile layout(kit::hostPath(layoutName), layoutName);
-  layout.write(layoutFileText(fields));
-  layout.finish();
-  // Both complete before either replaces a file: a failure above leaves both old files.
-  data.commit();
-  layout.commit();
 }
 
 }  // namespace qav94::program

@@ -29,6 +29,8 @@ class ReplacingFile {
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   void write(std::string_view bytes);
+  // Where the file is written until commit(), for a writer that opens it by name itself.
+  const std::filesystem::path& temporaryPath() const { return temporary_; }
   // Flushes and closes the temporary file; every write error shows by now.
   void finish();
   // Renames the finished file over the target. The kernel frees the replaced file's pages off

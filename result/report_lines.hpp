@@ -26,7 +26,10 @@ std::string reportValue(request::ColumnKind kind, std::string_view columnName, s
 // grouped by three with the separator; a text that is no number comes back as it is.
 std::string wholeNumberText(std::string_view number, char thousandsSeparator);
 
-// The source line, the legend of the crop-type marks and the abbreviations, in order.
+// "FONTE - ZEMA," and the publisher's credit, ", SAFRALIS".
+std::string reportSourceLine();
+
+// The rule, the source line, the legend of the crop-type marks and the abbreviations, in order.
 std::vector<std::string> reportClosingLines();
 
 }  // namespace qav94::program
