@@ -82,7 +82,12 @@ void TFRESULTADO::BitBtn4Click() {
       Panel2.setCaption(companion.empty() ? std::string() : "Arquivo:  " + companion + " Gravado");
       Gauge1.hide();
       Panel1.show();
-      if (!companion.empty()) Panel2.show();
+      // One file, one notice: the second may still show from a save of the pair before.
+      if (companion.empty()) {
+        Panel2.hide();
+      } else {
+        Panel2.show();
+      }
       Label3.setCaption(ansi("Gravação concluida"));
     } catch (const FileError& error) {
       // Nothing was written over: the window goes back to how it was and says why.
