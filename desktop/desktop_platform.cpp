@@ -1,12 +1,13 @@
 #include "desktop/desktop_platform.hpp"
 
+#include "desktop/number_locale.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/system_figures.hpp"
 #include "kit/application.hpp"
 #include "kit/form.hpp"
 #include "kit/help_file.hpp"
-#include "kit/host_path.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -152,13 +153,7 @@ void DesktopPlatform::widgetChanged(QWidget& widget) {
   });
 }
 
-char DesktopPlatform::thousandsSeparator() const {
-  const QString separator = QLocale::system().groupSeparator();
-  if (separator.isEmpty()) return ',';
-  // A separator the code page lacks (a narrow no-break space) becomes the no-break space.
-  const std::optional<std::string> ansi = toAnsiExactly(separator.left(1));
-  return ansi && ansi->size() == 1 ? ansi->front() : '\xA0';
-}
+char DesktopPlatform::thousandsSeparator() const { return thousandsSeparatorOf(QLocale::system()); }
 
 std::optional<kit::SaveFileChoice> DesktopPlatform::askSaveFileName(const kit::SaveFileRequest& request) {
   windowsChanged();
@@ -172,7 +167,7 @@ std::optional<kit::SaveFileChoice> DesktopPlatform::askSaveFileName(const kit::S
 }
 
 void DesktopPlatform::showHelp(const std::string& helpFile, const std::string& context) {
-  kit::HelpFile file = kit::HelpFile::load(kit::hostPath(helpFile));
+  kit::HelpFile file = kit::HelpFile::load(text::hostPath(helpFile));
   if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
   helpViewer_->open(std::move(file), context);
 }

@@ -2,8 +2,8 @@
 
 #include "desktop/font_mapping.hpp"
 #include "desktop/qt_text.hpp"
-#include "kit/host_path.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 #include <QDateTime>
 #include <QDir>
@@ -53,9 +53,10 @@ void DesktopPrinter::beginDoc(const std::string& fileFolder) {
   if (!fileOnly_ && !installed.isNull()) {
     printer_->setPrinterName(installed.printerName());
   } else {
-    const QDir folder(QString::fromStdString(kit::hostPath(fileFolder).string()));
+    const QDir folder(QString::fromStdString(text::hostPath(fileFolder).string()));
     if (!folder.exists()) {
-      throw kit::PrinterError(text::ansi("Não há impressora, e o diretório ") + fileFolder +
+      throw kit::PrinterError(text::ansi("Não há impressora, e o diretório ") +
+                              text::shownPath(text::hostPath(fileFolder)) +
                               text::ansi(" para o arquivo PDF não existe."));
     }
     file_ = freeFileName(folder);
@@ -71,7 +72,7 @@ void DesktopPrinter::beginDoc(const std::string& fileFolder) {
     throw kit::PrinterError(text::ansi("A impressão não pôde começar em ") + toAnsi(target) + ".");
   }
   fontChanged();
-  if (!file_.isEmpty()) documentFile_ = kit::programPathText(file_.toStdString());
+  if (!file_.isEmpty()) documentFile_ = text::shownPath(file_.toStdString());
 }
 
 void DesktopPrinter::endDoc() {

@@ -1,8 +1,8 @@
 #include "desktop/save_dialog.hpp"
 
-#include "desktop/windows_path.hpp"
 #include "desktop/qt_text.hpp"
-#include "kit/host_path.hpp"
+#include "desktop/windows_path.hpp"
+#include "text/path_text.hpp"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -68,7 +68,7 @@ std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& r
   const QStringList filters = nameFiltersOf(request.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.initialDirectory.empty()) {
-    dialog.setDirectory(QString::fromStdString(kit::hostPath(request.initialDirectory).string()));
+    dialog.setDirectory(QString::fromStdString(text::hostPath(request.initialDirectory).string()));
   }
   // A pattern such as "*.TXT" is what the filter shows already; only a real name is filled in.
   if (request.fileName.find_first_of("*?") == std::string::npos && !request.fileName.empty()) {

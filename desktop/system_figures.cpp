@@ -13,28 +13,13 @@
 namespace qav94::desktop {
 namespace {
 
-// The leading number of text (0 when there is none); the rest is left in text.
-unsigned takeNumber(std::string_view& text) {
-  unsigned value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{}) return 0;
-  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
-  return value;
-}
-
-struct Version {
-  unsigned major = 0;
-  unsigned minor = 0;
-};
-
-Version versionOf(std::string_view text) {
-  Version version;
-  version.major = takeNumber(text);
-  if (!text.empty() && text.front() == '.') {
-    text.remove_prefix(1);
-    version.minor = takeNumber(text);
-  }
-  return version;
+// The leading dotted number of a release text: "6.1.0" of "6.1.0-18-amd64", "" of "unknown".
+std::string versionOf(std::string_view release) {
+  const std::size_t end = release.find_first_not_of("0123456789.");
+  std::string_view version = release.substr(0, end);
+  while (!version.empty() && version.back() == '.') version.remove_suffix(1);
+  if (!version.empty() && version.front() == '.') return {};
+  return std::string(version);
 }
 
 // The value after "key :" on its line of a /proc file (blanks or tabs may precede the colon).
@@ -106,13 +91,11 @@ std::uint64_t openFileCount() {
 }  // namespace
 
 kit::SystemFigures systemFiguresFrom(const SystemSources& sources) {
-  const Version kernel = versionOf(sources.kernelRelease);
-  const Version libc = versionOf(sources.libcVersion);
   kit::SystemFigures figures{};
-  figures.windowsMajor = kernel.major;
-  figures.windowsMinor = kernel.minor;
-  figures.dosMajor = libc.major;
-  figures.dosMinor = libc.minor;
+  figures.systemName = sources.systemName.empty() ? "Linux" : sources.systemName;
+  figures.systemVersion = versionOf(sources.kernelRelease);
+  figures.libraryName = "glibc";
+  figures.libraryVersion = versionOf(sources.libcVersion);
   figures.enhancedMode = true;  // always a protected-mode, paged system
   figures.coprocessor = hasFloatingPointUnit(sources.cpuinfo);
   figures.freeMemoryBytes = availableMemoryBytes(sources.meminfo);
@@ -123,7 +106,10 @@ kit::SystemFigures systemFiguresFrom(const SystemSources& sources) {
 SystemSources readSystemSources() {
   SystemSources sources;
   utsname names{};
-  if (uname(&names) == 0) sources.kernelRelease = names.release;
+  if (uname(&names) == 0) {
+    sources.systemName = names.sysname;
+    sources.kernelRelease = names.release;
+  }
   sources.libcVersion = gnu_get_libc_version();
   sources.cpuinfo = fileText("/proc/cpuinfo");
   sources.meminfo = fileText("/proc/meminfo");

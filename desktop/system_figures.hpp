@@ -1,7 +1,7 @@
 #pragma once
-// The figures of the system-information window, taken from Linux: the kernel release stands
-// for the Windows version, the C library's for the DOS version, MemAvailable for free memory,
-// and the share of the process's file-handle limit still unused for the free resources.
+// The figures of the system-information window, taken from Linux: the system's name and kernel
+// release and the C library's version where Windows and DOS stood, MemAvailable for free
+// memory, and the share of the process's file-handle limit still unused for the free resources.
 
 #include "kit/platform.hpp"
 
@@ -12,6 +12,7 @@ namespace qav94::desktop {
 
 // What the figures are read from, as text, so the parsing can be tested on any machine.
 struct SystemSources {
+  std::string systemName;     // uname -s, e.g. "Linux"
   std::string kernelRelease;  // uname -r, e.g. "6.1.0-18-amd64"
   std::string libcVersion;    // e.g. "2.36"
   std::string cpuinfo;        // /proc/cpuinfo

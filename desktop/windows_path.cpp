@@ -1,16 +1,13 @@
 #include "desktop/windows_path.hpp"
 
-#include "desktop/qt_text.hpp"
+#include <filesystem>
 
-#include <algorithm>
+#include "text/path_text.hpp"
 
 namespace qav94::desktop {
 
 std::optional<std::string> windowsPathText(const QString& hostPath) {
-  if (hostPath.contains(QLatin1Char('\\'))) return std::nullopt;
-  std::optional<std::string> text = toAnsiExactly(hostPath);
-  if (text) std::replace(text->begin(), text->end(), '/', '\\');
-  return text;
+  return text::exactProgramPathText(std::filesystem::path(hostPath.toStdString()));
 }
 
 }  // namespace qav94::desktop

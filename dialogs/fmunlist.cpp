@@ -77,10 +77,9 @@ void Tfmunlist::clearSearch() {
 }
 
 void Tfmunlist::Edit1Change() {
-  const std::string key = searchKey(Edit1.text());
-  if (key.empty()) return;
+  const std::string& typed = Edit1.text();
   for (int row = 0; row < StringGrid1.rowCount(); ++row) {
-    if (!StringGrid1.cell(0, row).starts_with(key)) continue;
+    if (!searchMatches(StringGrid1.cell(0, row), typed)) continue;
     StringGrid1.setCurrentCell(0, row);
     StringGrid1.setTopRow(row);
     return;

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "text/collation.hpp"
+
 namespace qav94::program {
 
-std::string searchKey(std::string_view typed) {
-  std::string key(typed);
-  for (char& c : key) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return key;
+bool searchMatches(std::string_view entry, std::string_view typed) {
+  return !typed.empty() && text::beginsWithFolded(entry, typed);
 }
 
 void searchList(kit::ListBox& list, std::string_view typed) {
@@ -19,10 +17,9 @@ void searchList(kit::ListBox& list, std::string_view typed) {
     list.setItemIndex(-1);
     return;
   }
-  const std::string key = searchKey(typed);
   const auto& lines = list.items();
   const auto match =
-      std::find_if(lines.begin(), lines.end(), [&key](const std::string& line) { return line.starts_with(key); });
+      std::find_if(lines.begin(), lines.end(), [typed](const std::string& line) { return searchMatches(line, typed); });
   if (match != lines.end()) list.setItemIndex(static_cast<int>(match - lines.begin()));
 }
 

@@ -7,8 +7,14 @@
 namespace qav94::engine {
 namespace {
 
+using namespace std::string_view_literals;
+
+// The upper half (0x80-0xFF) of a DOS code page as Unicode; the lower half is ASCII.
+using UpperHalf = std::array<char32_t, 128>;
+
+// clang-format off
 // Upper halves (0x80-0xFF) of the DOS code pages as Unicode; the lower halves are ASCII.
-constexpr std::array<char32_t, 128> kDos437 = {
+constexpr UpperHalf kDos437 = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
     0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
     0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
@@ -21,7 +27,7 @@ constexpr std::array<char32_t, 128> kDos437 = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
-constexpr std::array<char32_t, 128> kDos850 = {
+constexpr UpperHalf kDos850 = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
     0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
     0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
@@ -37,39 +43,76 @@ constexpr std::array<char32_t, 128> kDos850 = {
 // DOS 860, 863 and 865 are DOS 437 with other letters in 0x80-0xAF.
 using DosLetters = std::array<char32_t, 48>;
 
-constexpr DosLetters kDos860 = {
+constexpr DosLetters kDos860Letters = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E3, 0x00E0, 0x00C1, 0x00E7, 0x00EA, 0x00CA, 0x00E8, 0x00CD,
     0x00D4, 0x00EC, 0x00C3, 0x00C2, 0x00C9, 0x00C0, 0x00C8, 0x00F4, 0x00F5, 0x00F2, 0x00DA, 0x00F9,
     0x00CC, 0x00D5, 0x00DC, 0x00A2, 0x00A3, 0x00D9, 0x20A7, 0x00D3, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
     0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00D2, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB};
 
-constexpr DosLetters kDos863 = {
+constexpr DosLetters kDos863Letters = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00C2, 0x00E0, 0x00B6, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
     0x00EE, 0x2017, 0x00C0, 0x00A7, 0x00C9, 0x00C8, 0x00CA, 0x00F4, 0x00CB, 0x00CF, 0x00FB, 0x00F9,
     0x00A4, 0x00D4, 0x00DC, 0x00A2, 0x00A3, 0x00D9, 0x00DB, 0x0192, 0x00A6, 0x00B4, 0x00F3, 0x00FA,
     0x00A8, 0x00B8, 0x00B3, 0x00AF, 0x00CE, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00BE, 0x00AB, 0x00BB};
 
-constexpr DosLetters kDos865 = {
+constexpr DosLetters kDos865Letters = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
     0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
     0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
     0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00A4};
+// clang-format on
 
-constexpr ByteMap identityMap() {
-  ByteMap map{};
-  for (std::size_t b = 0; b < map.size(); ++b) map[b] = static_cast<unsigned char>(b);
-  return map;
+constexpr UpperHalf dos437With(const DosLetters& letters) {
+  UpperHalf upperHalf = kDos437;
+  for (std::size_t i = 0; i < letters.size(); ++i) upperHalf[i] = letters[i];
+  return upperHalf;
 }
 
-ByteMap dosMap(const std::array<char32_t, 128>& upperHalf) {
-  ByteMap map = identityMap();
-  for (std::size_t i = 0; i < upperHalf.size(); ++i) map[0x80 + i] = text::ansiOfCodePoint(upperHalf[i]);
-  return map;
-}
+constexpr UpperHalf kDos860 = dos437With(kDos860Letters);
+constexpr UpperHalf kDos863 = dos437With(kDos863Letters);
+constexpr UpperHalf kDos865 = dos437With(kDos865Letters);
 
-ByteMap dosMap(const DosLetters& letters) {
-  ByteMap map = dosMap(kDos437);
-  for (std::size_t i = 0; i < letters.size(); ++i) map[0x80 + i] = text::ansiOfCodePoint(letters[i]);
+struct CodePageRow {
+  CodePage codePage;
+  // The number a .cpg file gives it, bare or after WINDOWS, ANSI, CP, IBM or OEM ("CP850").
+  std::string_view number;
+  // Its other .cpg names, normalised, separated by blanks.
+  std::string_view names;
+  // The language-driver bytes that name it.
+  std::string_view drivers;
+  // Its upper half; none when its bytes are Windows-1252 bytes already (a UTF-8 table's text is
+  // Windows-1252 once read).
+  const UpperHalf* upperHalf;
+};
+
+// Western code pages only: those whose letters Windows-1252 holds. Windows-1252 is Latin-1 with
+// letters where Latin-1 keeps unused controls: a Latin-1 table reads unchanged. Driver 0x00 (none
+// written) is Windows ANSI, what the survey tables use.
+// clang-format off
+constexpr CodePageRow kCodePages[] = {
+    {CodePage::WindowsAnsi, "1252", "LATIN1 ISO88591 88591", "\x00\x03\x57\x58\x59"sv,                          nullptr},
+    {CodePage::Dos437,      "437",  "",                      "\x01\x09\x0B\x0D\x0F\x11\x15\x18\x19\x1B"sv,         &kDos437},
+    {CodePage::Dos850,      "850",  "",                      "\x02\x0A\x0E\x10\x12\x14\x16\x1A\x1D\x25\x37"sv,     &kDos850},
+    {CodePage::Dos860,      "860",  "",                      "\x24"sv,                                      &kDos860},
+    {CodePage::Dos863,      "863",  "",                      "\x1C\x6C"sv,                                  &kDos863},
+    {CodePage::Dos865,      "865",  "",                      "\x08\x17\x66"sv,                              &kDos865},
+    {CodePage::Utf8,        "",     "UTF8",                  ""sv,                                          nullptr},
+};
+// clang-format on
+
+constexpr bool eachCodePageOnce() {
+  for (std::size_t i = 0; i < std::size(kCodePages); ++i)
+    if (kCodePages[i].codePage != static_cast<CodePage>(i)) return false;
+  return true;
+}
+static_assert(eachCodePageOnce(), "one row per code page, in the order of the enum");
+
+const CodePageRow& rowOf(CodePage codePage) { return kCodePages[static_cast<std::size_t>(codePage)]; }
+
+ByteMap mapOf(const CodePageRow& row) {
+  ByteMap map = text::identityByteMap();
+  if (row.upperHalf)
+    for (std::size_t i = 0; i < row.upperHalf->size(); ++i) map[0x80 + i] = text::ansiOfCodePoint((*row.upperHalf)[i]);
   return map;
 }
 
@@ -84,27 +127,28 @@ std::string normalisedName(std::string_view name) {
   return out;
 }
 
+bool isOneOf(std::string_view name, std::string_view names) {
+  while (!names.empty()) {
+    const std::size_t blank = names.find(' ');
+    if (names.substr(0, blank) == name) return true;
+    names.remove_prefix(blank == std::string_view::npos ? names.size() : blank + 1);
+  }
+  return false;
+}
+
+// The number of a name like "CP850" or "850".
+std::string_view numberOfName(std::string_view name) {
+  for (const std::string_view prefix : {"WINDOWS", "ANSI", "CP", "IBM", "OEM"})
+    if (name.starts_with(prefix)) return name.substr(prefix.size());
+  return name;
+}
+
 }  // namespace
 
 std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver) {
-  switch (driver) {
-    case 0x00: case 0x03: case 0x57: case 0x58: case 0x59:
-      return CodePage::WindowsAnsi;
-    case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18: case 0x19:
-    case 0x1B:
-      return CodePage::Dos437;
-    case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A: case 0x1D:
-    case 0x25: case 0x37:
-      return CodePage::Dos850;
-    case 0x24:
-      return CodePage::Dos860;
-    case 0x1C: case 0x6C:
-      return CodePage::Dos863;
-    case 0x08: case 0x17: case 0x66:
-      return CodePage::Dos865;
-    default:
-      return std::nullopt;
-  }
+  for (const CodePageRow& row : kCodePages)
+    if (row.drivers.find(static_cast<char>(driver)) != std::string_view::npos) return row.codePage;
+  return std::nullopt;
 }
 
 bool namesNoCodePage(std::string_view cpgText) {
@@ -113,53 +157,23 @@ bool namesNoCodePage(std::string_view cpgText) {
 }
 
 std::optional<CodePage> codePageOfName(std::string_view cpgText) {
-  std::string name = normalisedName(cpgText);
-  if (name == "UTF8") return CodePage::Utf8;
-  // Windows-1252 is Latin-1 with letters where Latin-1 keeps unused controls: a Latin-1 table
-  // reads unchanged.
-  if (name == "LATIN1" || name == "ISO88591" || name == "88591") return CodePage::WindowsAnsi;
-  for (const std::string_view prefix : {"WINDOWS", "ANSI", "CP", "IBM", "OEM"})
-    if (name.starts_with(prefix)) {
-      name.erase(0, prefix.size());
-      break;
-    }
-  if (name == "1252") return CodePage::WindowsAnsi;
-  if (name == "437") return CodePage::Dos437;
-  if (name == "850") return CodePage::Dos850;
-  if (name == "860") return CodePage::Dos860;
-  if (name == "863") return CodePage::Dos863;
-  if (name == "865") return CodePage::Dos865;
+  const std::string name = normalisedName(cpgText);
+  const std::string_view number = numberOfName(name);
+  for (const CodePageRow& row : kCodePages)
+    if (isOneOf(name, row.names) || (!row.number.empty() && number == row.number)) return row.codePage;
   return std::nullopt;
 }
 
-constexpr ByteMap kWindowsAnsi = identityMap();
-
+// The code pages read as Windows-1252 share one map, so that its readers can tell it by address.
 const ByteMap& toAnsiMap(CodePage codePage) {
-  switch (codePage) {
-    case CodePage::Dos437: {
-      static const ByteMap dos437 = dosMap(kDos437);
-      return dos437;
-    }
-    case CodePage::Dos850: {
-      static const ByteMap dos850 = dosMap(kDos850);
-      return dos850;
-    }
-    case CodePage::Dos860: {
-      static const ByteMap dos860 = dosMap(kDos860);
-      return dos860;
-    }
-    case CodePage::Dos863: {
-      static const ByteMap dos863 = dosMap(kDos863);
-      return dos863;
-    }
-    case CodePage::Dos865: {
-      static const ByteMap dos865 = dosMap(kDos865);
-      return dos865;
-    }
-    case CodePage::WindowsAnsi:
-    case CodePage::Utf8: break;
-  }
-  return kWindowsAnsi;
+  static constexpr ByteMap kIdentity = text::identityByteMap();
+  static const std::array<ByteMap, std::size(kCodePages)> maps = [] {
+    std::array<ByteMap, std::size(kCodePages)> built{};
+    for (std::size_t i = 0; i < built.size(); ++i) built[i] = mapOf(kCodePages[i]);
+    return built;
+  }();
+  const CodePageRow& row = rowOf(codePage);
+  return row.upperHalf ? maps[static_cast<std::size_t>(codePage)] : kIdentity;
 }
 
 }  // namespace qav94::engine

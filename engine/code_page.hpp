@@ -3,15 +3,16 @@
 // byte is 0, by a .cpg file beside it; and the map from each single-byte one to Windows-1252, the
 // program's own text.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "text/encoding.hpp"
+
 namespace qav94::engine {
 
 // Western code pages only: those whose letters Windows-1252 holds. UTF-8 tables are converted as
-// they are read.
+// they are read. One row each in code_page.cpp, in this order.
 enum class CodePage { WindowsAnsi, Dos437, Dos850, Dos860, Dos863, Dos865, Utf8 };
 
 // The code page of a language-driver byte; nothing for a code page the engine cannot read.
@@ -30,7 +31,7 @@ std::optional<CodePage> codePageOfName(std::string_view cpgText);
 // For each byte of the code page, the Windows-1252 byte of the same character ('?' when
 // Windows-1252 has none, as for the DOS box-drawing characters). A UTF-8 table's text is already
 // Windows-1252 once read: its map is the identity.
-using ByteMap = std::array<unsigned char, 256>;
+using text::ByteMap;
 const ByteMap& toAnsiMap(CodePage codePage);
 
 }  // namespace qav94::engine

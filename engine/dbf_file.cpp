@@ -14,10 +14,9 @@
 namespace qav94::engine {
 namespace {
 
-std::size_t readLittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
-  std::size_t value = 0;
-  for (std::size_t i = 0; i < width; ++i) value |= std::size_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
-  return value;
+// The header's lengths and counts, of at most four bytes.
+std::size_t headerNumber(std::string_view header, std::size_t at, std::size_t width) {
+  return static_cast<std::size_t>(dbf::readLittleEndian(header, at, width));
 }
 
 std::string hexByte(unsigned value) {
@@ -93,7 +92,7 @@ class HeaderReader {
     if (fileSize_ < dbf::kHeaderSize)
       fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " bytes)");
     if (!isReadableVersion(version())) fail(text::ansi("versão ") + hexByte(version()) + " desconhecida");
-    const std::size_t length = readLittleEndian(bytes_, dbf::kHeaderLengthAt, 2);
+    const std::size_t length = headerNumber(bytes_, dbf::kHeaderLengthAt, 2);
     if (length < dbf::kHeaderSize + 1)
       fail(text::ansi("comprimento do cabeçalho ") + std::to_string(length) + text::ansi(" inválido"));
     if (length > fileSize_)
@@ -245,7 +244,7 @@ DbfFile::FileLayout DbfFile::readHeader(TableSource& source) {
   codePage_ = reader.codePage(static_cast<unsigned char>(header[dbf::kLanguageDriverAt]) == 0 ? source.codePageName()
                                                                                               : std::nullopt);
   toAnsi_ = &toAnsiMap(codePage_);
-  recordLength_ = readLittleEndian(header, dbf::kRecordLengthAt, 2);
+  recordLength_ = headerNumber(header, dbf::kRecordLengthAt, 2);
   Descriptors descriptors = reader.descriptors(headerLength, recordLength_);
   fields_ = std::move(descriptors.fields);
   if (descriptors.nullFlags) {
@@ -256,7 +255,7 @@ DbfFile::FileLayout DbfFile::readHeader(TableSource& source) {
   std::stable_sort(fieldsByName_.begin(), fieldsByName_.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 
-  const std::size_t declared = readLittleEndian(header, dbf::kRecordCountAt, 4);
+  const std::size_t declared = headerNumber(header, dbf::kRecordCountAt, 4);
   const std::size_t complete = (fileSize - headerLength) / recordLength_;
   return {recordLength_, std::min(declared, complete), declared};
 }

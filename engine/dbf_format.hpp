@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace qav94::engine::dbf {
 
@@ -51,5 +53,16 @@ inline constexpr unsigned char kWindowsAnsiDriver = 0x03;
 
 // The longest field name dBase keeps (the eleventh byte is its terminator).
 inline constexpr std::size_t kMaxFieldName = 10;
+
+// The unsigned number of `width` bytes (at most 8) stored at `at`, whatever the machine's order.
+inline std::uint64_t readLittleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < width; ++i) value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  return value;
+}
+
+inline void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
 
 }  // namespace qav94::engine::dbf

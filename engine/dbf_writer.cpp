@@ -39,10 +39,6 @@ void checkField(const FieldSpec& field) {
   }
 }
 
-void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t value, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 std::string numericValue(const FieldSpec& field, const std::string& value) {
   DecimalNumber number;
   const DecimalParse parsed = parseDecimal(value, number);
@@ -75,8 +71,8 @@ DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> f
       uncaughtAtStart_(std::uncaught_exceptions()) {
   if (!lastUpdate_.ok() || lastUpdate_.year() < std::chrono::year(1900) || lastUpdate_.year() > std::chrono::year(2155))
     throw EngineError(text::ansi("Data de atualização fora do que uma tabela dBase guarda: ") +
-                      text::programPathText(target_));
-  if (fields_.empty()) throw EngineError(text::ansi("Tabela sem campos: ") + text::programPathText(target_));
+                      text::shownPath(target_));
+  if (fields_.empty()) throw EngineError(text::ansi("Tabela sem campos: ") + text::shownPath(target_));
   std::set<std::string> names;
   for (const FieldSpec& field : fields_) {
     checkField(field);
@@ -84,9 +80,9 @@ DbfWriter::DbfWriter(const std::filesystem::path& file, std::vector<FieldSpec> f
     recordLength_ += field.length;
   }
   if (recordLength_ > std::numeric_limits<std::uint16_t>::max())
-    throw EngineError(text::ansi("Registro longo demais para uma tabela dBase: ") + text::programPathText(target_));
+    throw EngineError(text::ansi("Registro longo demais para uma tabela dBase: ") + text::shownPath(target_));
   out_.open(temporary_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw EngineError(text::ansi("Não foi possível criar o arquivo ") + text::programPathText(temporary_));
+  if (!out_) throw EngineError(text::ansi("Não foi possível criar o arquivo ") + text::shownPath(temporary_));
   writeHeader();  // a placeholder until finish() knows the record count
   record_.reserve(recordLength_);
 }
@@ -105,17 +101,17 @@ DbfWriter::~DbfWriter() {
 }
 
 void DbfWriter::addRecord(const std::vector<std::string>& values) {
-  if (finished_) throw EngineError(text::ansi("Tabela já concluída: ") + text::programPathText(target_));
+  if (finished_) throw EngineError(text::ansi("Tabela já concluída: ") + text::shownPath(target_));
   if (values.size() != fields_.size())
     throw EngineError(text::ansi("Registro com ") + std::to_string(values.size()) + text::ansi(" valores para ") +
-                      std::to_string(fields_.size()) + text::ansi(" campos: ") + text::programPathText(target_));
+                      std::to_string(fields_.size()) + text::ansi(" campos: ") + text::shownPath(target_));
   if (recordCount_ == std::numeric_limits<std::uint32_t>::max())
-    throw EngineError(text::ansi("Registros demais para uma tabela dBase: ") + text::programPathText(target_));
+    throw EngineError(text::ansi("Registros demais para uma tabela dBase: ") + text::shownPath(target_));
   record_.assign(1, dbf::kLiveRecord);
   for (std::size_t i = 0; i < fields_.size(); ++i)
     record_ += fields_[i].type == 'N' ? numericValue(fields_[i], values[i]) : characterValue(fields_[i], values[i]);
   out_.write(record_.data(), static_cast<std::streamsize>(record_.size()));
-  if (!out_) throw EngineError(text::ansi("Falha ao gravar ") + text::programPathText(temporary_));
+  if (!out_) throw EngineError(text::ansi("Falha ao gravar ") + text::shownPath(temporary_));
   ++recordCount_;
 }
 
@@ -127,13 +123,13 @@ void DbfWriter::finish() {
   out_.close();
   if (!out_) {
     discard();
-    throw EngineError(text::ansi("Falha ao gravar ") + text::programPathText(temporary_));
+    throw EngineError(text::ansi("Falha ao gravar ") + text::shownPath(temporary_));
   }
   std::error_code error;
   std::filesystem::rename(temporary_, target_, error);
   if (error) {
     discard();
-    throw EngineError(text::ansi("Não foi possível gravar ") + text::programPathText(target_));
+    throw EngineError(text::ansi("Não foi possível gravar ") + text::shownPath(target_));
   }
   finished_ = true;
 }
@@ -145,9 +141,9 @@ void DbfWriter::writeHeader() {
   header[dbf::kDateAt] = static_cast<char>(static_cast<int>(lastUpdate_.year()) - 1900);
   header[dbf::kDateAt + 1] = static_cast<char>(static_cast<unsigned>(lastUpdate_.month()));
   header[dbf::kDateAt + 2] = static_cast<char>(static_cast<unsigned>(lastUpdate_.day()));
-  putLittleEndian(header, dbf::kRecordCountAt, recordCount_, 4);
-  putLittleEndian(header, dbf::kHeaderLengthAt, static_cast<std::uint32_t>(headerLength), 2);
-  putLittleEndian(header, dbf::kRecordLengthAt, static_cast<std::uint32_t>(recordLength_), 2);
+  dbf::putLittleEndian(header, dbf::kRecordCountAt, recordCount_, 4);
+  dbf::putLittleEndian(header, dbf::kHeaderLengthAt, static_cast<std::uint32_t>(headerLength), 2);
+  dbf::putLittleEndian(header, dbf::kRecordLengthAt, static_cast<std::uint32_t>(recordLength_), 2);
   header[dbf::kLanguageDriverAt] = static_cast<char>(dbf::kWindowsAnsiDriver);
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const std::size_t at = dbf::kHeaderSize + dbf::kDescriptorSize * i;

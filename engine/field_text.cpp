@@ -6,17 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/dbf_format.hpp"
 #include "engine/text_order.hpp"
 
 namespace qav94::engine {
 namespace {
 
-// Binary fields are little-endian whatever the machine.
-std::uint64_t littleEndian(std::string_view bytes, std::size_t at, std::size_t width) {
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < width; ++i) value |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
-  return value;
-}
+using dbf::readLittleEndian;
 
 bool isAll(std::string_view bytes, char c) { return bytes.find_first_not_of(c) == std::string_view::npos; }
 
@@ -135,13 +131,13 @@ bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
 }
 
 bool appendInteger32(std::string_view bytes, const ByteMap&, std::string& out) {
-  appendInteger(static_cast<std::int32_t>(static_cast<std::uint32_t>(littleEndian(bytes, 0, 4))), out);
+  appendInteger(static_cast<std::int32_t>(static_cast<std::uint32_t>(readLittleEndian(bytes, 0, 4))), out);
   return true;
 }
 
 // The shortest text that reads back as the same double, in plain digits.
 bool appendDouble(std::string_view bytes, const ByteMap&, std::string& out) {
-  const double value = std::bit_cast<double>(littleEndian(bytes, 0, 8));
+  const double value = std::bit_cast<double>(readLittleEndian(bytes, 0, 8));
   if (!std::isfinite(value)) return false;
   if (value == 0) {  // -0 too
     out += '0';
@@ -161,7 +157,7 @@ bool appendDouble(std::string_view bytes, const ByteMap&, std::string& out) {
 
 // Currency: a count of ten-thousandths.
 bool appendCurrency(std::string_view bytes, const ByteMap&, std::string& out) {
-  const auto value = static_cast<std::int64_t>(littleEndian(bytes, 0, 8));
+  const auto value = static_cast<std::int64_t>(readLittleEndian(bytes, 0, 8));
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   if (value < 0) out += '-';
   appendInteger(magnitude / 10000, out);
@@ -193,8 +189,8 @@ void appendDigits(unsigned value, int width, std::string& out) {
 // time's (YYYYMMDDHHMMSS), then ".mmm" when the milliseconds are not whole seconds.
 bool appendDateTime(std::string_view bytes, const ByteMap&, std::string& out) {
   if (isAll(bytes, '\0') || isAll(bytes, ' ')) return true;
-  const auto julianDay = static_cast<std::int64_t>(littleEndian(bytes, 0, 4));
-  const std::uint64_t milliseconds = littleEndian(bytes, 4, 4);
+  const auto julianDay = static_cast<std::int64_t>(readLittleEndian(bytes, 0, 4));
+  const std::uint64_t milliseconds = readLittleEndian(bytes, 4, 4);
   constexpr std::int64_t kFirstDayOfYear1 = 1721426;  // 0001-01-01
   constexpr std::int64_t kLastDayOfYear9999 = 5373484;  // 9999-12-31
   if (julianDay < kFirstDayOfYear1 || julianDay > kLastDayOfYear9999 || milliseconds >= 86'400'000) return false;
@@ -237,28 +233,30 @@ bool appendNothing(std::string_view, const ByteMap&, std::string&) { return true
 // slipped through would read the value as invalid, never as text.
 bool appendUnreadable(std::string_view, const ByteMap&, std::string&) { return false; }
 
+// clang-format off
 constexpr FieldKind kFieldKinds[] = {
-    {'C', ValueKind::Text, true, false, 0, false, true, false, appendCharacter},
-    {'N', ValueKind::Number, false, true, 0, false, true, false, appendNumber},
-    {'F', ValueKind::Number, false, true, 0, false, true, false, appendNumber},
-    {'D', ValueKind::Text, true, false, 0, false, true, false, appendDate},
-    {'L', ValueKind::Text, false, false, 0, false, true, false, appendLogical},
-    {'M', ValueKind::Text, false, false, 0, false, true, false, appendNothing},
-    {'I', ValueKind::Number, false, false, 4, false, true, false, appendInteger32},
-    {'B', ValueKind::Number, false, false, 8, false, true, false, appendDouble},
-    {'Y', ValueKind::Number, false, false, 8, false, true, false, appendCurrency},
-    {'T', ValueKind::Text, false, false, 8, false, true, false, appendDateTime},
-    {'0', ValueKind::Text, false, false, 0, true, true, false, appendNothing},
-    {'V', ValueKind::Text, false, false, 0, false, false, true, appendUnreadable},
-    {'Q', ValueKind::Text, false, false, 0, false, false, true, appendUnreadable},
-    {'G', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable},
-    {'P', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable},
-    {'W', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable},
+    {.letter = 'C', .showsStoredBytes = true,                          .appendText = appendCharacter},
+    {.letter = 'N', .value = ValueKind::Number, .storedAsDigits = true, .appendText = appendNumber},
+    {.letter = 'F', .value = ValueKind::Number, .storedAsDigits = true, .appendText = appendNumber},
+    {.letter = 'D', .showsStoredBytes = true,                          .appendText = appendDate},
+    {.letter = 'L',                                                    .appendText = appendLogical},
+    {.letter = 'M',                                                    .appendText = appendNothing},
+    {.letter = 'I', .value = ValueKind::Number, .fixedLength = 4,      .appendText = appendInteger32},
+    {.letter = 'B', .value = ValueKind::Number, .fixedLength = 8,      .appendText = appendDouble},
+    {.letter = 'Y', .value = ValueKind::Number, .fixedLength = 8,      .appendText = appendCurrency},
+    {.letter = 'T', .fixedLength = 8,                                  .appendText = appendDateTime},
+    {.letter = '0', .hidden = true,                                    .appendText = appendNothing},
+    {.letter = 'V', .readable = false, .takesLengthBit = true,         .appendText = appendUnreadable},
+    {.letter = 'Q', .readable = false, .takesLengthBit = true,         .appendText = appendUnreadable},
+    {.letter = 'G', .readable = false,                                 .appendText = appendUnreadable},
+    {.letter = 'P', .readable = false,                                 .appendText = appendUnreadable},
+    {.letter = 'W', .readable = false,                                 .appendText = appendUnreadable},
 };
+// clang-format on
 
 // dBase keeps a binary memo's block number in ten digits where FoxPro keeps a double in eight.
 constexpr std::uint8_t kMemoPointerLength = 10;
-constexpr FieldKind kBinaryMemo = {'B', ValueKind::Text, false, false, 0, false, false, false, appendUnreadable};
+constexpr FieldKind kBinaryMemo = {.letter = 'B', .readable = false, .appendText = appendUnreadable};
 
 }  // namespace
 

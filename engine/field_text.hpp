@@ -16,25 +16,25 @@ enum class ValueKind { Text, Number };
 
 struct FieldKind {
   char letter;
-  ValueKind value;
+  ValueKind value = ValueKind::Text;
   // The stored bytes, through the table's code page and with trailing blanks aside, are the text
   // shown (C, D): conditions and ordering read them in place.
-  bool showsStoredBytes;
+  bool showsStoredBytes = false;
   // A number stored as its digits (N, F): read in place.
-  bool storedAsDigits;
+  bool storedAsDigits = false;
   // The one length a field of the kind has (the binary kinds); 0 for any.
-  std::uint8_t fixedLength;
+  std::uint8_t fixedLength = 0;
   // The null flags of a FoxPro table: a field that no reader sees.
-  bool hidden;
+  bool hidden = false;
   // False for a type the engine knows but has no text for (varchar, varbinary, general, picture,
   // blob, a dBase binary memo): its table opens, and only a reader that asks for it fails.
-  bool readable;
+  bool readable = true;
   // Varchar and varbinary fields of a FoxPro table take a bit of the null flags (whether the
   // value fills the field) before their null bit, so later fields' null bits come after it.
-  bool takesLengthBit;
+  bool takesLengthBit = false;
   // Appends the shown text to out. False, with out unchanged, when the bytes are not a value of
   // the kind (a number that is not a number, a logical that is neither true, false nor blank).
-  bool (*appendText)(std::string_view bytes, const ByteMap& toAnsi, std::string& out);
+  bool (*appendText)(std::string_view bytes, const ByteMap& toAnsi, std::string& out) = nullptr;
 };
 
 // The program's text of stored bytes: each through the table's map to Windows-1252, written at

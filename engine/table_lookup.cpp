@@ -33,7 +33,7 @@ std::vector<std::filesystem::path> namesIgnoringCase(const std::filesystem::path
   for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error))
     if (lowered(it->path().filename().string()) == wantedLower) matches.push_back(it->path());
   if (error)
-    throw EngineError(text::ansi("Diretório ") + text::programPathText(directory) +
+    throw EngineError(text::ansi("Diretório ") + text::shownPath(directory) +
                       text::ansi(" não encontrado ou sem permissão de leitura"));
   std::sort(matches.begin(), matches.end());
   return matches;
@@ -46,9 +46,9 @@ std::optional<std::filesystem::path> onlyMatch(const std::filesystem::path& dire
   if (matches.size() > 1) {
     std::string names;
     for (std::size_t i = 0; i < matches.size(); ++i)
-      names += (i == 0 ? "" : (i + 1 == matches.size() ? " e " : ", ")) + text::programPathText(matches[i].filename());
+      names += (i == 0 ? "" : (i + 1 == matches.size() ? " e " : ", ")) + text::shownPath(matches[i].filename());
     throw EngineError(text::ansi("Há mais de um arquivo ") + text::fromUtf8(wanted) + text::ansi(" no diretório ") +
-                      text::programPathText(directory) + ": " + names +
+                      text::shownPath(directory) + ": " + names +
                       text::ansi(", nomes que diferem só em maiúsculas e minúsculas"));
   }
   return matches.front();
@@ -59,14 +59,14 @@ std::optional<std::filesystem::path> onlyMatch(const std::filesystem::path& dire
 std::filesystem::path findTableFile(const std::filesystem::path& directory, std::string_view fileName) {
   if (!isPlainFileName(fileName))
     throw EngineError(text::ansi("Nome de tabela inválido \"") + std::string(fileName) +
-                      text::ansi("\": a tabela deve ser um arquivo do diretório ") + text::programPathText(directory));
+                      text::ansi("\": a tabela deve ser um arquivo do diretório ") + text::shownPath(directory));
   const std::optional<std::filesystem::path> found = onlyMatch(directory, text::toUtf8(fileName));
   if (!found)
     throw EngineError(text::ansi("Tabela ") + std::string(fileName) + text::ansi(" não encontrada no diretório ") +
-                      text::programPathText(directory));
+                      text::shownPath(directory));
   std::error_code error;
   if (!std::filesystem::is_regular_file(*found, error))
-    throw EngineError(text::ansi("Tabela ") + text::programPathText(*found) + text::ansi(" não é um arquivo"));
+    throw EngineError(text::ansi("Tabela ") + text::shownPath(*found) + text::ansi(" não é um arquivo"));
   return *found;
 }
 

@@ -23,9 +23,7 @@ constexpr std::size_t kLongestCodePageName = 64;
 // Opened without waiting, so a FIFO named like the table is refused instead of blocking until a
 // writer comes.
 FileSource::FileSource(const std::filesystem::path& file)
-    : file_(file),
-      displayName_(text::programPathText(file)),
-      fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    : file_(file), displayName_(text::shownPath(file)), fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
   if (fd_ < 0) throw EngineError(text::ansi("Não foi possível abrir a tabela ") + displayName_);
   struct stat status {};
   const bool statusRead = ::fstat(fd_, &status) == 0;
@@ -56,12 +54,12 @@ std::optional<std::string> FileSource::codePageName() const {
   if (!cpg) return std::nullopt;
   std::error_code error;
   if (!std::filesystem::is_regular_file(*cpg, error))
-    throw EngineError(text::programPathText(*cpg) + text::ansi(" não é um arquivo"));
+    throw EngineError(text::shownPath(*cpg) + text::ansi(" não é um arquivo"));
   std::ifstream in(*cpg, std::ios::binary);
-  if (!in) throw EngineError(text::ansi("Falha ao ler o arquivo ") + text::programPathText(*cpg));
+  if (!in) throw EngineError(text::ansi("Falha ao ler o arquivo ") + text::shownPath(*cpg));
   std::string text(kLongestCodePageName + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) throw EngineError(text::ansi("Falha ao ler o arquivo ") + text::programPathText(*cpg));
+  if (in.bad()) throw EngineError(text::ansi("Falha ao ler o arquivo ") + text::shownPath(*cpg));
   text.resize(static_cast<std::size_t>(in.gcount()));
   return text;
 }

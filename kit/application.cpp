@@ -6,8 +6,9 @@
 #include "kit/error.hpp"
 #include "kit/form.hpp"
 #include "kit/help_file.hpp"
-#include "kit/host_path.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::kit {
 
@@ -19,7 +20,7 @@ void Application::setHelpFile(std::string helpFile) { helpFile_ = std::move(help
 void Application::helpJump(const std::string& context) {
   std::optional<HelpFile> help;
   try {
-    help = HelpFile::load(hostPath(helpFile_));
+    help = HelpFile::load(text::hostPath(helpFile_));
   } catch (const Error& error) {
     messageBox(error.what());
     return;
@@ -86,7 +87,7 @@ void Application::dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    platform_.showMessage(MessageKind::Error, title_, error.what());
+    platform_.showMessage(MessageKind::Error, title_, text::exceptionText(error));
   } catch (...) {
     platform_.showMessage(MessageKind::Error, title_, text::ansi("Erro não identificado."));
   }

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "kit/error.hpp"
-#include "kit/host_path.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::kit {
 
@@ -107,7 +107,7 @@ std::vector<std::string> HelpTopic::links() const {
 }
 
 HelpFile HelpFile::load(const std::filesystem::path& path) {
-  const std::string shownName = programPathText(path);
+  const std::string shownName = text::shownPath(path);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
     throw Error(text::ansi("Arquivo de ajuda não encontrado: ") + shownName);

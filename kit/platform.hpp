@@ -35,7 +35,9 @@ struct SaveFileChoice {
 };
 
 struct SystemFigures {
-  unsigned windowsMajor = 0, windowsMinor = 0, dosMajor = 0, dosMinor = 0;
+  // The operating system and the C library, each by name and version ("Linux", "6.1.0";
+  // "glibc", "2.36"); a version may be empty when the system does not tell it.
+  std::string systemName, systemVersion, libraryName, libraryVersion;
   bool enhancedMode = false;
   bool coprocessor = false;
   std::uint64_t freeMemoryBytes = 0;

@@ -74,7 +74,7 @@ class ScriptedPlatform : public Platform {
  private:
   int screenWidth_ = 640;
   int screenHeight_ = 480;
-  SystemFigures figures_{3, 10, 6, 22, true, true, 8u * 1024u * 1024u, 70};
+  SystemFigures figures_{"Linux", "6.1.0", "glibc", "2.36", true, true, 8u * 1024u * 1024u, 70};
   std::vector<Message> messages_;
   std::vector<std::string> events_;
   std::vector<Repaint> repaints_;

@@ -55,11 +55,7 @@ SqlStatement buildSqlStatement(const SqlRequest& request) {
   SqlStatement statement;
   auto& lines = statement.lines;
   lines.push_back("SELECT ");
-  if (request.selectAll) {
-    statement.columnLines[0] = "*";
-  } else {
-    statement.columnLines = distributeColumns(request.columnNames);
-  }
+  statement.columnLines = request.selectAll ? std::array<std::string, 4>{"*"} : distributeColumns(request.columnNames);
   lines.push_back(statement.columnLines[0]);
   for (std::size_t k = 1; k < statement.columnLines.size(); ++k) {
     if (!statement.columnLines[k].empty()) lines.push_back(statement.columnLines[k]);

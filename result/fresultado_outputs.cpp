@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/host_path.hpp"
+#include "text/path_text.hpp"
 #include "result/csv_lines.hpp"
 #include "result/fresultado.hpp"
 #include "result/replacing_file.hpp"
@@ -29,7 +29,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  ReplacingFile data(kit::hostPath(dataName), dataName);
+  ReplacingFile data(text::hostPath(dataName), dataName);
   writeRowBlocks(
       Query1, Gauge1,
       [this, &columns](std::size_t first, std::size_t last) {
@@ -40,7 +40,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
       [&data](const std::string& text) { data.write(text); });
   data.finish();
 
-  ReplacingFile layout(kit::hostPath(layoutName), layoutName);
+  ReplacingFile layout(text::hostPath(layoutName), layoutName);
   layout.write(layoutFileText(fields));
   layout.finish();
   // Both complete before either replaces a file: a failure above leaves both old files.
@@ -63,7 +63,7 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
                               Query1.fieldDecimals(j), measure == "AP" || measure == "AC" || measure == "QT"});
   }
 
-  ReplacingFile file(kit::hostPath(name), name);
+  ReplacingFile file(text::hostPath(name), name);
   // The library writes the whole file itself, at its close: into the temporary file that then
   // replaces the target.
   ResultWorkbook workbook(file.temporaryPath(), name, layout, requestSheetRows(program_));
@@ -79,7 +79,7 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
 }
 
 void TFRESULTADO::writeCsvFile(const std::string& name, const std::string&) {
-  ReplacingFile file(kit::hostPath(name), name);
+  ReplacingFile file(text::hostPath(name), name);
   file.write(csvHeaderLine(Query1));
   writeRowBlocks(
       Query1, Gauge1, [this](std::size_t first, std::size_t last) { return csvLines(Query1, first, last); },

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "kit/application.hpp"
-#include "kit/host_path.hpp"
 #include "result/fresultado.hpp"
 #include "result/replacing_file.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::program {
 
@@ -101,7 +101,7 @@ void TFRESULTADO::BitBtn4Click() {
   }
   // The dialog may have moved the current directory, where the next query looks for the tables.
   std::error_code failed;
-  std::filesystem::current_path(kit::hostPath(program_.DirInicial), failed);
+  std::filesystem::current_path(text::hostPath(program_.DirInicial), failed);
   if (failed) application().warningBox(ansi("Diretório não encontrado"));
 }
 

@@ -4,38 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
 #include "text/encoding.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::program {
 
 namespace {
-
-struct Cause {
-  int error;
-  std::string_view text;  // UTF-8
-};
-
-constexpr std::array<Cause, 12> kCauses{{
-    {EACCES, "permissão negada"},
-    {EPERM, "permissão negada"},
-    {EROFS, "o sistema de arquivos só permite leitura"},
-    {ENOSPC, "não há espaço livre no disco"},
-    {EDQUOT, "a cota de disco foi excedida"},
-    {EFBIG, "o arquivo excede o tamanho permitido"},
-    {ENOENT, "o diretório não existe"},
-    {ENOTDIR, "o caminho não é um diretório"},
-    {EISDIR, "já existe um diretório com esse nome"},
-    {ENAMETOOLONG, "o nome é longo demais"},
-    {EIO, "erro de entrada/saída no disco"},
-    {EMFILE, "arquivos abertos demais"},
-}};
 
 // Mode of a newly created file: what the user's umask leaves of rw for everyone.
 mode_t newFileMode() {
@@ -45,13 +24,6 @@ mode_t newFileMode() {
 }
 
 }  // namespace
-
-std::string errorCause(int error) {
-  for (const Cause& cause : kCauses) {
-    if (cause.error == error) return text::ansi(cause.text);
-  }
-  return text::ansi("erro do sistema ") + std::to_string(error) + " (" + text::fromUtf8(std::strerror(error)) + ")";
-}
 
 ReplacingFile::ReplacingFile(std::filesystem::path target, std::string shownName)
     : target_(std::move(target)), shownName_(std::move(shownName)) {
@@ -171,7 +143,11 @@ void ReplacingFile::commit() {
 }
 
 void ReplacingFile::fail(int error) const {
-  throw FileError(text::ansi("Não foi possível gravar o arquivo ") + shownName_ + ": " + errorCause(error) + ".");
+  // The system says only that a name is missing; a folder that is not there is named as such.
+  std::error_code unknown;
+  const bool noFolder = error == ENOENT && !std::filesystem::exists(target_.parent_path(), unknown) && !unknown;
+  const std::string cause = noFolder ? text::ansi("o diretório não existe") : text::systemErrorText(error);
+  throw FileError(text::ansi("Não foi possível gravar o arquivo ") + shownName_ + ": " + cause + ".");
 }
 
 }  // namespace qav94::program

@@ -61,7 +61,4 @@ class ReplacingFile {
   int flushError_ = 0;
 };
 
-// The cause of a system error in the user's language.
-std::string errorCause(int error);
-
 }  // namespace qav94::program

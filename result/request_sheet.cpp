@@ -1,6 +1,6 @@
 #include "result/request_sheet.hpp"
 
-#include "kit/host_path.hpp"
+#include "text/path_text.hpp"
 #include "result/report_lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
@@ -28,7 +28,7 @@ std::vector<RequestSheetRow> requestSheetRows(const Program& program) {
   rows.push_back({summary.Label6.caption(), summary.Edit1.text()});
   rows.push_back({text::ansi("Número de registros"), query.recordCount()});
   // As the user's system writes the folder, not the program's backslash form.
-  rows.push_back({text::ansi("Diretório das tabelas"), text::fromUtf8(kit::hostPath(query.databaseName()).string())});
+  rows.push_back({text::ansi("Diretório das tabelas"), text::shownPath(text::hostPath(query.databaseName()))});
   rows.push_back({text::ansi("Data e hora da consulta"), query.openedAt()});
   rows.push_back({std::string(), std::string()});
   rows.push_back({reportSourceLine(), std::string()});

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "result/replacing_file.hpp"
+#include "text/system_error_text.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::program {
@@ -194,7 +195,7 @@ void ResultWorkbook::close() {
 void ResultWorkbook::fail(int libraryError, int systemError) const {
   std::string why;
   if (systemError != 0) {
-    why = errorCause(systemError);
+    why = text::systemErrorText(systemError);
   } else if (libraryError == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED) {
     why = text::ansi("um texto excede os 32767 caracteres que uma célula comporta");
   } else {

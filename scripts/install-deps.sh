@@ -12,6 +12,7 @@ packages=(
   libqt6opengl6-dev  # Qt6Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
   fonts-liberation
   qt6-translations-l10n  # Qt's standard dialogs in Portuguese
+  desktop-file-utils appstream groff-base  # the installation check's validators
   "$@"
 )
 

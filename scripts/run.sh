@@ -7,13 +7,22 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 build=build/release
+jobs=${QAV94_JOBS:-$(nproc)}  # fewer when several builds share the machine
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQAV94_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
 
 mkdir -p run
 if [ -z "$(find run -maxdepth 1 -iname 'qav94[12].dbf')" ]; then
   "$build/tools/mkdata" run
 fi
 cp data/QAV.HLP run/QAV.HLP
+# Qt wants a private runtime folder and says so on the terminal when a bare shell has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 cd run
-exec "../$build/app/qav94" "$@"
+status=0
+"../$build/app/qav94" "$@" || status=$?
+exit "$status"

@@ -21,8 +21,8 @@ class TForm7 : public kit::Form {
   kit::Image Image1{*this, "Image1", &Panel1};
   kit::Label Label1{*this, "Label1", &Panel1};
   kit::Label Label2{*this, "Label2", &Panel1};
-  kit::Label Label3{*this, "Label3"};    // Windows version
-  kit::Label Label4{*this, "Label4"};    // DOS version
+  kit::Label Label3{*this, "Label3"};    // system and version
+  kit::Label Label4{*this, "Label4"};    // C library and version
   kit::Label Label5{*this, "Label5"};    // mode
   kit::Label Label6{*this, "Label6"};
   kit::Label Label9{*this, "Label9"};    // coprocessor

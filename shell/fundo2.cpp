@@ -179,8 +179,9 @@ void Tfundo2::SpeedButton12Click() {
 void Tfundo2::SpeedButton2Click() {
   const kit::SystemFigures figures = application().platform().systemFigures();
   TForm7& info = program_.Form7;
-  info.Label3.setCaption(versionText("Windows", figures.windowsMajor, figures.windowsMinor));
-  info.Label4.setCaption(versionText("DOS", figures.dosMajor, figures.dosMinor));
+  // The system and its C library, where the old window showed the Windows and DOS versions.
+  info.Label3.setCaption(versionText(figures.systemName, figures.systemVersion));
+  info.Label4.setCaption(versionText(figures.libraryName, figures.libraryVersion));
   // The design-time texts stand for the good case; they are only ever replaced.
   if (!figures.enhancedMode) info.Label5.setCaption("Modo Standard");
   if (!figures.coprocessor) info.Label9.setCaption("Ausente");

@@ -2,9 +2,8 @@
 
 namespace qav94::program {
 
-std::string versionText(const std::string& system, unsigned major, unsigned minor) {
-  const std::string minorDigits = std::to_string(minor);
-  return system + " " + std::to_string(major) + "." + (minorDigits.size() < 2 ? "0" : "") + minorDigits;
+std::string versionText(const std::string& name, const std::string& version) {
+  return version.empty() ? name : name + " " + version;
 }
 
 std::string freeMemoryText(std::uint64_t freeBytes) { return std::to_string(freeBytes / 1024) + "KB Livres"; }

@@ -6,8 +6,8 @@
 
 namespace qav94::program {
 
-// "Windows 3.10", "DOS 6.22": the minor number has at least two digits.
-std::string versionText(const std::string& system, unsigned major, unsigned minor);
+// "Linux 6.1.0", "glibc 2.36"; the name alone when the version is unknown.
+std::string versionText(const std::string& name, const std::string& version);
 // Whole kilobytes followed by "KB Livres": "15234KB Livres".
 std::string freeMemoryText(std::uint64_t freeBytes);
 // "72% Livre".

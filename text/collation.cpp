@@ -20,14 +20,8 @@ constexpr Folding kFoldings[] = {
     {"ÒÓÔÕÖØŒòóôõöøœ", 'O'}, {"Šš", 'S'}, {"ß", 'S'},  {"ÙÚÛÜùúûü", 'U'}, {"ÝŸýÿ", 'Y'},     {"Žž", 'Z'},
 };
 
-ByteMap identity() {
-  ByteMap map{};
-  for (std::size_t byte = 0; byte < map.size(); ++byte) map[byte] = static_cast<unsigned char>(byte);
-  return map;
-}
-
 ByteMap buildKeys() {
-  ByteMap keys = identity();
+  ByteMap keys = identityByteMap();
   for (unsigned char letter = 'a'; letter <= 'z'; ++letter)
     keys[letter] = static_cast<unsigned char>(letter - 'a' + 'A');
   for (const Folding& folding : kFoldings)
@@ -64,8 +58,16 @@ int collate(std::string_view left, const ByteMap& leftMap, std::string_view righ
   return compareMapped(left, leftMap, right, rightMap, nullptr);
 }
 
+bool beginsWithFolded(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  const ByteMap& keys = collationKeys();
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [&keys](char p, char t) {
+    return keys[static_cast<unsigned char>(p)] == keys[static_cast<unsigned char>(t)];
+  });
+}
+
 int collate(std::string_view left, std::string_view right) {
-  static const ByteMap same = identity();
+  static const ByteMap same = identityByteMap();
   return collate(left, same, right, same);
 }
 

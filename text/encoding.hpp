@@ -3,11 +3,23 @@
 // UTF-8 lives only at the edges (source literals, Qt, files and terminals from outside); these
 // are the only conversions between the two.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qav94::text {
+
+// A byte to a byte: a code page's map to Windows-1252, or the order's keys.
+using ByteMap = std::array<unsigned char, 256>;
+
+// Every byte to itself: Windows-1252 read as Windows-1252.
+constexpr ByteMap identityByteMap() {
+  ByteMap map{};
+  for (std::size_t byte = 0; byte < map.size(); ++byte) map[byte] = static_cast<unsigned char>(byte);
+  return map;
+}
 
 // The character a Windows-1252 byte stands for. The five bytes the code page leaves undefined
 // map to the C1 control of the same value, so every byte survives a round trip.

@@ -15,15 +15,19 @@
 
 namespace {
 
-// UTF-8, as the terminal shows it.
+// UTF-8, as the terminal shows it; the name it was started by (installed as qav94-mkdata) comes
+// first.
 constexpr std::string_view kUsage =
-    "uso: mkdata [--country] [--force] DIR\n"
+    " [--country] [--force] DIR\n"
     "  Grava as tabelas da pesquisa QAV941.DBF e QAV942.DBF em DIR (criado se faltar): o estado\n"
     "  do Acre e seus 22 municípios, ou com --country os 27 estados e cerca de 5000 municípios.\n"
     "  Os números das culturas são inventados. Tabelas que DIR já tenha só são substituídas\n"
     "  com --force.\n";
 
+std::string programName = "mkdata";
+
 int usage(std::FILE* stream, int status) {
+  std::fprintf(stream, "uso: %s", programName.c_str());
   std::fwrite(kUsage.data(), 1, kUsage.size(), stream);
   return status;
 }
@@ -62,12 +66,17 @@ void removeReplaced(const std::vector<std::filesystem::path>& replaced) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 0 && argv[0][0] != '\0') programName = std::filesystem::path(argv[0]).filename().string();
   bool country = false;
   bool force = false;
   const char* directory = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help" || argument == "-h") return usage(stdout, 0);
+    if (argument == "--version") {
+      std::printf("%s %s\n", programName.c_str(), QAV94_VERSION);
+      return 0;
+    }
     if (argument == "--country" && !country) {
       country = true;
     } else if (argument == "--force" && !force) {
@@ -84,12 +93,13 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
-      std::fprintf(stderr, "mkdata: não foi possível criar o diretório %s: %s\n", directory, error.message().c_str());
+      std::fprintf(stderr, "%s: não foi possível criar o diretório %s: %s\n", programName.c_str(), directory,
+                   error.message().c_str());
       return 1;
     }
     const std::vector<std::filesystem::path> existing = existingSurveyTables(directory);
     if (!existing.empty() && !force) {
-      std::fprintf(stderr, "mkdata: %s já tem a tabela %s; use --force para substituí-la\n", directory,
+      std::fprintf(stderr, "%s: %s já tem a tabela %s; use --force para substituí-la\n", programName.c_str(), directory,
                    existing.front().filename().c_str());
       return 1;
     }
@@ -99,7 +109,7 @@ int main(int argc, char** argv) {
       qav94::tools::writeAcreTables(directory, qav94::tools::acreMunicipalitiesTsv());
     removeReplaced(existing);
   } catch (const std::exception& failure) {  // engine messages are Windows-1252
-    std::fprintf(stderr, "mkdata: %s\n", qav94::text::toUtf8(failure.what()).c_str());
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), qav94::text::toUtf8(failure.what()).c_str());
     return 1;
   }
   return 0;

@@ -15,6 +15,7 @@ namespace {
 // UTF-8, as the terminal shows it.
 constexpr std::string_view kUsage =
     "uso: qav94-sql DIR ARQUIVO\n"
+    "     qav94-sql --help | --version\n"
     "  Executa o comando cujas linhas estão em ARQUIVO (UTF-8, UTF-16 com marca de ordem dos\n"
     "  bytes ou Windows-1252) sobre as tabelas de DIR; escreve cada linha da resposta com os\n"
     "  campos separados por TAB e, por fim, \"ROWS n\". TAB, CR, LF e barra invertida dentro de\n"
@@ -26,6 +27,10 @@ constexpr std::string_view kUsage =
 int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
     std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("qav94-sql %s\n", QAV94_VERSION);
     return 0;
   }
   if (argc != 3) {

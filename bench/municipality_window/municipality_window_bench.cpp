@@ -27,9 +27,9 @@
 #include "desktop/desktop_platform.hpp"
 #include "engine/table.hpp"
 #include "kit/application.hpp"
-#include "kit/host_path.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::bench {
 namespace {
@@ -194,7 +194,7 @@ int runBenchmark(int argc, char** argv) {
   std::filesystem::current_path(tables);
   desktop::DesktopPlatform platform;
   kit::Application app(platform);
-  program::Program program(app, kit::programPathText(tables));
+  program::Program program(app, text::programPathText(tables));
   Figures figures;
   std::string failure;  // of the runs inside the level dialog's modal loop
   const bool ran = runInProgram(app, "municipality-window-bench", [&] {

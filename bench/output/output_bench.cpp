@@ -35,9 +35,9 @@
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"
 #include "kit/application.hpp"
-#include "kit/host_path.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::bench {
 namespace {
@@ -296,7 +296,7 @@ int runBenchmark(int argc, char** argv) {
   std::filesystem::current_path(options.tables);
   desktop::DesktopPlatform platform;
   kit::Application app(platform);
-  program::Program program(app, kit::programPathText(std::filesystem::current_path()));
+  program::Program program(app, text::programPathText(std::filesystem::current_path()));
   Benchmark benchmark(options, platform, program);
   if (!runInProgram(app, "output-bench", [&] { benchmark.run(); })) return 1;
   std::printf("peak resident set of this process: %.1f MiB\n", peakResidentMiB());

@@ -22,15 +22,15 @@
 #include "bench/result_window/country_request.hpp"
 #include "bench/result_window/figures.hpp"
 #include "bench/result_window/options.hpp"
-#include "bench/result_window/result_window_clock.hpp"
 #include "bench/result_window/program_run.hpp"
+#include "bench/result_window/result_window_clock.hpp"
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"
 #include "engine/query.hpp"
 #include "kit/application.hpp"
-#include "kit/host_path.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::bench {
 namespace {
@@ -225,7 +225,7 @@ int runBenchmark(int argc, char** argv) {
   std::filesystem::current_path(options.tables);
   desktop::DesktopPlatform platform;
   kit::Application app(platform);
-  program::Program program(app, kit::programPathText(std::filesystem::current_path()));
+  program::Program program(app, text::programPathText(std::filesystem::current_path()));
   Benchmark benchmark(options, platform, app, program);
   if (!runInProgram(app, "result-window-bench", [&] { benchmark.run(); })) return 1;
   benchmark.report();

@@ -20,7 +20,7 @@ class OutputTest : public QueryTest {
  protected:
   OutputTest() {
     // The report's file goes to the start directory: a scratch one here.
-    program.DirInicial = kit::programPathText(start.path().toStdString());
+    program.DirInicial = text::programPathText(start.path().toStdString());
     platform.desktopPrinter().useFileOnly();
   }
 

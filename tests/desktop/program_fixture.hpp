@@ -9,9 +9,9 @@
 
 #include "desktop_fixture.hpp"
 #include "kit/button.hpp"
-#include "kit/host_path.hpp"
 #include "kit/speed_button.hpp"
 #include "shell/program.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::desktop::test {
 
@@ -41,7 +41,7 @@ class ProgramTest : public DesktopTest {
     settle();
   }
 
-  program::Program program{app, kit::programPathText(QAV94_DATA_DIR)};
+  program::Program program{app, text::programPathText(QAV94_DATA_DIR)};
 };
 
 }  // namespace qav94::desktop::test

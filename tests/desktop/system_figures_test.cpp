@@ -13,6 +13,7 @@ const char* const memInfo = "MemTotal:       16307920 kB\nMemFree:         10214
 
 SystemSources sources() {
   SystemSources s;
+  s.systemName = "Linux";
   s.kernelRelease = "6.1.0-18-amd64";
   s.libcVersion = "2.36";
   s.cpuinfo = x86CpuInfo;
@@ -22,31 +23,37 @@ SystemSources sources() {
   return s;
 }
 
-TEST(SystemFigures, VersionsComeFromTheKernelAndTheCLibrary) {
+TEST(SystemFigures, VersionsAreTheSystemsReleaseAndTheCLibrarysByName) {
   struct Case {
     const char* kernel;
     const char* libc;
-    unsigned windowsMajor, windowsMinor, dosMajor, dosMinor;
+    const char* systemVersion;
+    const char* libraryVersion;
   };
   const Case cases[] = {
-      {"6.1.0-18-amd64", "2.36", 6, 1, 2, 36},
-      {"5.15.133.1-microsoft-standard-WSL2", "2.35", 5, 15, 2, 35},
-      {"4.19", "2.28", 4, 19, 2, 28},
-      {"7", "3", 7, 0, 3, 0},
-      {"", "", 0, 0, 0, 0},
-      {"unknown", "x.y", 0, 0, 0, 0},
+      {"6.1.0-18-amd64", "2.36", "6.1.0", "2.36"},
+      {"5.15.133.1-microsoft-standard-WSL2", "2.35", "5.15.133.1", "2.35"},
+      {"6.6.20+rpt-rpi-v8", "2.36.9000", "6.6.20", "2.36.9000"},
+      {"4.19.", "2.28", "4.19", "2.28"},
+      {"7", "3", "7", "3"},
+      {"", "", "", ""},
+      {"unknown", "x.y", "", ""},
+      {".5-odd", "..", "", ""},
   };
   for (const Case& c : cases) {
     SystemSources s = sources();
     s.kernelRelease = c.kernel;
     s.libcVersion = c.libc;
     const kit::SystemFigures figures = systemFiguresFrom(s);
-    EXPECT_EQ(figures.windowsMajor, c.windowsMajor) << c.kernel;
-    EXPECT_EQ(figures.windowsMinor, c.windowsMinor) << c.kernel;
-    EXPECT_EQ(figures.dosMajor, c.dosMajor) << c.libc;
-    EXPECT_EQ(figures.dosMinor, c.dosMinor) << c.libc;
+    EXPECT_EQ(figures.systemName, "Linux");
+    EXPECT_EQ(figures.systemVersion, c.systemVersion) << c.kernel;
+    EXPECT_EQ(figures.libraryName, "glibc");
+    EXPECT_EQ(figures.libraryVersion, c.libraryVersion) << c.libc;
     EXPECT_TRUE(figures.enhancedMode);
   }
+  SystemSources other = sources();
+  other.systemName = "GNU/kFreeBSD";
+  EXPECT_EQ(systemFiguresFrom(other).systemName, "GNU/kFreeBSD");
 }
 
 TEST(SystemFigures, CoprocessorIsTheFloatingPointFlagOfTheProcessor) {
@@ -87,8 +94,9 @@ TEST(SystemFigures, FreeResourcesAreTheUnusedShareOfTheHandleLimit) {
 TEST(SystemFigures, ThisMachineIsRead) {
   const SystemSources s = readSystemSources();
   const kit::SystemFigures figures = systemFiguresFrom(s);
-  EXPECT_GT(figures.windowsMajor, 0U) << s.kernelRelease;
-  EXPECT_EQ(figures.dosMajor, 2U) << s.libcVersion;
+  EXPECT_EQ(figures.systemName, "Linux");
+  EXPECT_FALSE(figures.systemVersion.empty()) << s.kernelRelease;
+  EXPECT_TRUE(figures.libraryVersion.starts_with("2.")) << s.libcVersion;
   EXPECT_GT(figures.freeMemoryBytes, 0U);
   EXPECT_GT(s.openFiles, 2U);  // at least the standard streams
   EXPECT_LE(figures.freeResourcesPercent, 100U);

@@ -10,9 +10,12 @@ namespace {
 
 QtMessageHandler qtDefaultHandler = nullptr;
 
-// The offscreen platform cannot raise windows (and more) and says so each time: noise, not a fault.
+// The offscreen platform cannot raise windows (and more) and says so each time, and a shell
+// without a runtime folder (the build listing the tests) gets Qt's notice of its stand-in: noise,
+// not a fault.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
   if (qtDefaultHandler != nullptr) qtDefaultHandler(type, context, message);
 }
 

@@ -3,8 +3,9 @@
 #include <QFontInfo>
 
 #include "desktop/font_mapping.hpp"
-#include "desktop/windows_path.hpp"
+#include "desktop/number_locale.hpp"
 #include "desktop/qt_text.hpp"
+#include "desktop/windows_path.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::desktop {
@@ -22,6 +23,25 @@ TEST(QtText, ProgramTextCrossesToQtAndBackByCharacter) {
   EXPECT_EQ(toAnsi(QString::fromUtf8("Łódź")), ansi("?ód?"));
   EXPECT_FALSE(toAnsiExactly(QString::fromUtf8("Łódź")).has_value());
   EXPECT_EQ(toAnsiExactly(shown), line);
+}
+
+TEST(NumberLocale, TheThousandsSeparatorIsTheLocalesAndTheBrazilianOneForC) {
+  struct Case {
+    QLocale locale;
+    char separator;
+  };
+  const Case cases[] = {
+      {QLocale::c(), '.'},  // no locale set or installed: the program's own
+      {QLocale(QStringLiteral("C")), '.'},
+      {QLocale(QStringLiteral("POSIX")), '.'},
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), '.'},
+      {QLocale(QLocale::English, QLocale::UnitedStates), ','},
+      {QLocale(QLocale::German, QLocale::Switzerland), '\x92'},  // the right quotation mark
+      {QLocale(QLocale::French, QLocale::France), '\xA0'},       // a narrow no-break space
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(thousandsSeparatorOf(c.locale), c.separator) << c.locale.name().toStdString();
+  }
 }
 
 TEST(ProgramPath, HostPathsBecomeBackslashedProgramText) {

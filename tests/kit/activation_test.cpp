@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <system_error>
 
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
@@ -189,14 +190,20 @@ TEST_F(ActivationTest, AnExceptionEndsItsHandlerIsReportedAndTheProgramGoesOn) {
   toolbar.Button1.click();
   toolbar.Button1.onClick = [] { throw 42; };
   toolbar.Button1.click();
+  // A system error's English text stays out of the box: its cause is told in Portuguese.
+  toolbar.Button1.onClick = [] {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  };
+  toolbar.Button1.click();
   toolbar.Button1.onClick = [&] { steps.push_back("next click"); };
   toolbar.Button1.click();
   EXPECT_EQ(steps, (std::vector<std::string>{"before", "next click"}));
-  ASSERT_EQ(platform.messages().size(), 2u);
+  ASSERT_EQ(platform.messages().size(), 3u);
   EXPECT_EQ(platform.messages()[0].kind, MessageKind::Error);
   EXPECT_EQ(platform.messages()[0].caption, "qav94");
   EXPECT_EQ(platform.messages()[0].text, text::ansi("Índice de lista fora dos limites (0)"));
   EXPECT_FALSE(platform.messages()[1].text.empty());
+  EXPECT_EQ(platform.messages()[2].text, text::ansi("Falha do sistema: recurso temporariamente indisponível."));
   // Errors in activation handlers are reported the same way.
   class FailingForm : public Form {
    public:

@@ -1,4 +1,4 @@
-// The help topic file reader, the help jump and the host path helper.
+// The help topic file reader and the help jump.
 
 #include "kit/help_file.hpp"
 
@@ -11,9 +11,9 @@
 
 #include "kit/application.hpp"
 #include "kit/error.hpp"
-#include "kit/host_path.hpp"
 #include "kit/scripted_platform.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::kit {
 namespace {
@@ -113,16 +113,10 @@ TEST(HelpFile, LoadReadsAFileAndNamesAMissingOne) {
     HelpFile::load(dir.path() / "NADA.HLP");
     ADD_FAILURE() << "a missing file was read";
   } catch (const Error& error) {
-    EXPECT_EQ(std::string(error.what()), ansi("Arquivo de ajuda não encontrado: ") +
-                                             programPathText(dir.path() / "NADA.HLP"));
+    EXPECT_EQ(std::string(error.what()),
+              ansi("Arquivo de ajuda não encontrado: ") + text::shownPath(dir.path() / "NADA.HLP"));
   }
   EXPECT_THROW(HelpFile::load(dir.path()), Error);  // a directory is no help file
-}
-
-TEST(HostPath, BackslashesAndWindowsTextBecomeAHostPath) {
-  EXPECT_EQ(hostPath("/home/user\\QAV.HLP"), std::filesystem::path("/home/user/QAV.HLP"));
-  EXPECT_EQ(hostPath(ansi("/dados/PROJEÇÃO\\QAV.HLP")).string(), "/dados/PROJEÇÃO/QAV.HLP");
-  EXPECT_EQ(programPathText("/dados/PROJEÇÃO"), ansi("/dados/PROJEÇÃO"));
 }
 
 class HelpJumpTest : public ::testing::Test {
@@ -135,7 +129,7 @@ class HelpJumpTest : public ::testing::Test {
     app.setTitle("qav94");
     dir.write("QAV.HLP", sampleHelp);
   }
-  std::string directoryText() const { return programPathText(dir.path()); }
+  std::string directoryText() const { return text::programPathText(dir.path()); }
 };
 
 TEST_F(HelpJumpTest, AKnownTopicOpensTheViewer) {
@@ -153,7 +147,8 @@ TEST_F(HelpJumpTest, AMissingFileOrTopicIsAPlainMessageAndTheViewerStaysShut) {
   ASSERT_EQ(platform.messages().size(), 2u);
   EXPECT_EQ(platform.messages()[0].kind, MessageKind::Plain);
   EXPECT_EQ(platform.messages()[0].caption, "qav94");
-  EXPECT_EQ(platform.messages()[0].text, ansi("Arquivo de ajuda não encontrado: ") + directoryText() + "/AUSENTE.HLP");
+  EXPECT_EQ(platform.messages()[0].text,
+            ansi("Arquivo de ajuda não encontrado: ") + text::shownPath(dir.path() / "AUSENTE.HLP"));
   EXPECT_EQ(platform.messages()[1].text, ansi("Tópico de ajuda não encontrado: GRAFICO"));
   EXPECT_TRUE(platform.events().empty());
 }

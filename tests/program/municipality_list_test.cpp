@@ -16,10 +16,12 @@ const char* const kNoNewChoice = "Para escolher uma nova seleção. Apague uma j
 // A small municipal table: totals, a name in two states, a total named like a municipality.
 std::vector<SurveyRow> smallTable() {
   return {
-      {"AC", "120000", "ACRE", {}},         {"AC", "120040", "RIO BRANCO", {}},  {"AC", "120070", "XAPURI", {}},
-      {"AC", "120090", "BOA VISTA", {}},    {"RR", "140000", "RORAIMA", {}},     {"RR", "140010", "BOA VISTA", {}},
-      {"RR", "140020", "RORAINOPOLIS", {}}, {"AM", "130000", "RIO BRANCO", {}},  // a total, by its code
-      {"AC", "120080", "PORTO-ACRE", {}},   {"RR", "140030", "ALTO ALEGRE", {}},
+      {"AC", "120000", "ACRE", {}},           {"AC", "120040", "RIO BRANCO", {}},
+      {"AC", "120070", "XAPURI", {}},         {"AC", "120090", "BOA VISTA", {}},
+      {"RR", "140000", "RORAIMA", {}},        {"RR", "140010", "BOA VISTA", {}},
+      {"RR", "140020", "RORAINOPOLIS", {}},   {"AM", "130000", "RIO BRANCO", {}},  // a total, by its code
+      {"AC", "120080", "PORTO-ACRE", {}},     {"RR", "140030", "ALTO ALEGRE", {}},
+      {"RR", "140040", line("ÁGUA BOA"), {}}, {"AC", "120050", line("SÃO JOSÉ"), {}},
   };
 }
 
@@ -130,15 +132,18 @@ TEST_F(MunicipalityListTest, SearchSelectsTheFirstRowItBeginsAndScrollsItToTheTo
       const char* typed;  // the whole text of the field after the step
       const char* landsOn;
     };
-    // RORAIMA is a total: no row.
+    // RORAIMA is a total: no row. Accents and case are ignored both ways.
     for (const Step& s : {Step{"r", "RIO BRANCO-AC"}, Step{"ri", "RIO BRANCO-AC"}, Step{"ro", "RORAINOPOLIS-RR"},
                           Step{"rox", "RORAINOPOLIS-RR"}, Step{"", "RORAINOPOLIS-RR"}, Step{"b", "BOA VISTA-AC"},
-                          Step{"x", "XAPURI-AC"}}) {
+                          Step{"x", "XAPURI-AC"}, Step{"agua", "ÁGUA BOA-RR"}, Step{"sao jose-", "SÃO JOSÉ-AC"},
+                          Step{"alto", "ALTO ALEGRE-RR"}, Step{"SÃO", "SÃO JOSÉ-AC"}, Step{"á", "ÁGUA BOA-RR"}}) {
       SCOPED_TRACE(s.typed);
-      municipalities.Edit1.userSetText(s.typed);
-      EXPECT_EQ(grid.row(), rowOf(s.landsOn));
-      EXPECT_EQ(grid.selection(), (kit::Selection{0, rowOf(s.landsOn), 0, rowOf(s.landsOn)}));
-      EXPECT_EQ(grid.topRow(), rowOf(s.landsOn));
+      municipalities.Edit1.userSetText(line(s.typed));
+      const int row = rowOf(line(s.landsOn));
+      ASSERT_LT(row, static_cast<int>(rows.size()));
+      EXPECT_EQ(grid.row(), row);
+      EXPECT_EQ(grid.selection(), (kit::Selection{0, row, 0, row}));
+      EXPECT_EQ(grid.topRow(), row);
     }
   });
 }

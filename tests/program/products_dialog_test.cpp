@@ -22,15 +22,17 @@ struct SearchCase {
   int highlighted;    // table index afterwards, -1 for none
 };
 
-TEST_F(ProductsDialogTest, TheSearchHighlightsTheFirstLineBeginningWithTheTextRaisedInATozOnly) {
+TEST_F(ProductsDialogTest, TheSearchHighlightsTheFirstLineBeginningWithTheTextAccentsAndCaseIgnored) {
   const std::vector<SearchCase> cases = {
-      {"fei", 27},                       // FEIJÃO(EM GRÃO)(1)
-      {"ma", 36},                        // MAÇÃ(2), the first line beginning with MA
-      {"mac", 36},                       // the third letter of MAÇÃ is Ç: no match, the highlight stays
-      {"maç", 36},                       // a lower-case ç is not raised
-      {"MAÇ", 36},    {"ç", 0},          // nothing matches: the opening's highlight stays
-      {"uva(2)", 61}, {"Uva(2)  ", 61},  // blanks after the mark are part of the line
-      {"zz", 0},
+      {"fei", 27},                         // FEIJÃO(EM GRÃO)(1)
+      {"feijao", 27},   {"FEIJÃO", 27},    // Ã typed or not
+      {"ma", 36},                          // MAÇÃ(2), the first line beginning with MA
+      {"mac", 36},      {"maçã", 36},      // Ç as C
+      {"mamao", 38},    {"MAMÁO", 38},     // any accent on A
+      {"ç", 13},                           // CACAU, the first line beginning with C
+      {"algodao h", 3}, {"Algodão a", 2},  // blanks are compared too
+      {"uva(2)", 61},   {"Uva(2)  ", 61},  // blanks after the mark are part of the line
+      {"zz", 0},                           // nothing matches: the opening's highlight stays
   };
   for (const SearchCase& c : cases) {
     SCOPED_TRACE(c.typed);

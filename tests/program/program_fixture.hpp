@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "kit/application.hpp"
-#include "kit/host_path.hpp"
 #include "kit/scripted_platform.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::program::test {
 
-inline std::string startDirectory() { return kit::programPathText(QAV94_DATA_DIR); }
+inline std::string startDirectory() { return text::programPathText(QAV94_DATA_DIR); }
 
 inline std::string line(std::string_view utf8) { return text::ansi(utf8); }
 

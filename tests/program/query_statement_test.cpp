@@ -25,7 +25,7 @@ TEST_F(QueryStatementTest, FirstWorkedExample) {
   EXPECT_EQ(program.LinhaCampos2, "");
   EXPECT_EQ(program.LinhaWhere, qav94::testing::kWorkedExample1Lines[6]);
   EXPECT_EQ(program.CamposOrdem, "QT504");
-  EXPECT_EQ(program.FRESULTADO.Query1.databaseName(), kit::programPathText(std::filesystem::current_path()));
+  EXPECT_EQ(program.FRESULTADO.Query1.databaseName(), text::programPathText(std::filesystem::current_path()));
   EXPECT_TRUE(resultShown());
   EXPECT_TRUE(messages().empty());
 }

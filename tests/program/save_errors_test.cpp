@@ -54,7 +54,7 @@ class SaveErrorsTest : public SaveTest {
     std::filesystem::current_path(tables.path());
     runQuery([&](kit::Form&) {
       TFRESULTADO& result = program.FRESULTADO;
-      platform.queueSaveFileName(dialogPath(folder / "dados.TXT"));
+      platform.queueSaveFileName(text::programPathText(folder / "dados.TXT"));
       if (before) before();
       result.BitBtn4.click();
       if (after) after();
@@ -64,9 +64,9 @@ class SaveErrorsTest : public SaveTest {
       EXPECT_FALSE(result.Panel2.visible());
       EXPECT_EQ(result.Gauge1.progress(), 0);
       EXPECT_EQ(result.cursor(), kit::Cursor::Default);
-      EXPECT_EQ(std::filesystem::current_path(), kit::hostPath(startDirectory()));
+      EXPECT_EQ(std::filesystem::current_path(), text::hostPath(startDirectory()));
       // The window goes on: the next save, elsewhere, is written.
-      platform.queueSaveFileName(dialogPath(out / "depois.TXT"));
+      platform.queueSaveFileName(text::programPathText(out / "depois.TXT"));
       result.BitBtn4.click();
       EXPECT_EQ(result.Label3.caption(), line("Gravação concluida"));
       result.BitBtn1.click();
@@ -79,8 +79,8 @@ class SaveErrorsTest : public SaveTest {
     for (const auto& message : platform.messages()) {
       if (message.kind == kit::MessageKind::Error) errors.push_back(message.text);
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") + dialogPath(file) + ": " +
-                                                line(cause) + "."}));
+    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") +
+                                                text::programPathText(file) + ": " + line(cause) + "."}));
   }
 
   void expectOldFiles(const std::filesystem::path& folder) {
@@ -94,6 +94,12 @@ TEST_F(SaveErrorsTest, AMissingFolderIsReported) {
   saveFailing(out / "nada");
   expectError(out / "nada" / "dados.TXT", "o diretório não existe");
   EXPECT_FALSE(std::filesystem::exists(out / "nada"));
+}
+
+// A folder that exists but takes no new file: the cause the system gave, not a guess.
+TEST_F(SaveErrorsTest, AFolderThatTakesNoFilesIsReportedWithTheSystemsCause) {
+  saveFailing("/proc");
+  expectError("/proc/dados.TXT", "arquivo ou diretório inexistente");
 }
 
 // Read-only files are kept, whoever runs the program; either refused file keeps both.

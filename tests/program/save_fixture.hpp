@@ -13,13 +13,6 @@
 
 namespace qav94::program::test {
 
-// A host path as the save dialog gives it to the program: program text with backslashes.
-inline std::string dialogPath(const std::filesystem::path& path) {
-  std::string text = kit::programPathText(path);
-  std::replace(text.begin(), text.end(), '/', '\\');
-  return text;
-}
-
 class SaveTest : public QueryTest {
  protected:
   qav94::testing::ScratchDirectory out;

@@ -107,7 +107,7 @@ class SaveFormatsTest : public SaveTest {
     const TFRESULTADO& result = program.FRESULTADO;
     EXPECT_EQ(messages(), std::vector<std::string>{});
     EXPECT_EQ(result.Label3.caption(), line("Gravação concluida"));
-    EXPECT_EQ(result.Panel1.caption(), "Arquivo:  " + dialogPath(file) + " Gravado");
+    EXPECT_EQ(result.Panel1.caption(), "Arquivo:  " + text::programPathText(file) + " Gravado");
     EXPECT_TRUE(result.Panel1.visible());
     EXPECT_FALSE(result.Panel2.visible());
     EXPECT_FALSE(result.Gauge1.visible());
@@ -135,7 +135,7 @@ TEST_F(SaveFormatsTest, AWorkbookHoldsTheGridWithItsTypesFrameAndRequest) {
   chooseProducts({"504", "309", "621"});  // AP309 is catalogue index 99
   chooseOrdering({measureLine(kQuantity, "504")}, true);
   const auto before = std::chrono::system_clock::now();
-  querySavingAs(dialogPath(out / "consulta"), kWorkbookFilter);
+  querySavingAs(text::programPathText(out / "consulta"), kWorkbookFilter);
   const std::filesystem::path file = out / "consulta.xlsx";
   expectSavedAs(file);
   EXPECT_EQ(namesIn(out.path()), std::vector<std::string>{"consulta.xlsx"});
@@ -218,7 +218,7 @@ TEST_F(SaveFormatsTest, AWorkbookHoldsTheGridWithItsTypesFrameAndRequest) {
 
 TEST_F(SaveFormatsTest, ACsvFileHoldsTheAnswerUnderTheColumnNames) {
   writeAwkwardTable();
-  querySavingAs(dialogPath(out / "consulta"), kCsvFilter);
+  querySavingAs(text::programPathText(out / "consulta"), kCsvFilter);
   const std::filesystem::path file = out / "consulta.csv";
   expectSavedAs(file);
   // UTF-8 without a mark, quotes only where needed, no padding, CR LF.
@@ -232,7 +232,7 @@ TEST_F(SaveFormatsTest, ACsvFileHoldsTheAnswerUnderTheColumnNames) {
 
 TEST_F(SaveFormatsTest, AWorkbookKeepsCodesAsTextAndAnEmptyMeasureEmpty) {
   writeAwkwardTable();
-  querySavingAs(dialogPath(out / "consulta.xlsx"), kWorkbookFilter);
+  querySavingAs(text::programPathText(out / "consulta.xlsx"), kWorkbookFilter);
   expectSheetHoldsTheGrid(out / "consulta.xlsx");
   const auto cells = readBack("xlsx", out / "consulta.xlsx").cells();
   using Cell = std::pair<std::string, std::string>;
@@ -281,7 +281,7 @@ TEST_F(SaveFormatsTest, AWorkbookOrCsvFileIsOneFileNamedAsChosenWithItsExtension
     const std::filesystem::path folder = out / c.folder;
     std::filesystem::create_directories(folder);
     platform.clearRecords();
-    querySavingAs(dialogPath(folder) + "\\" + c.name, c.filter);
+    querySavingAs(text::programPathText(folder) + "\\" + c.name, c.filter);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{c.written});
     expectSavedAs(folder / c.written);
   }
@@ -320,7 +320,7 @@ TEST_F(SaveFormatsTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
     const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
     std::filesystem::current_path(tables.path());
     runQuery([&](kit::Form&) {
-      platform.queueSaveFileName(dialogPath(folder / c.file), c.filter);
+      platform.queueSaveFileName(text::programPathText(folder / c.file), c.filter);
       rlimit small = old;
       small.rlim_cur = c.readOnly ? old.rlim_cur : 4096;
       ::setrlimit(RLIMIT_FSIZE, &small);
@@ -335,7 +335,7 @@ TEST_F(SaveFormatsTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.messages()[0].kind, kit::MessageKind::Error);
     EXPECT_EQ(platform.messages()[0].text,
-              line("Não foi possível gravar o arquivo ") + dialogPath(folder / c.file) + ": " + line(c.cause) + ".");
+              line("Não foi possível gravar o arquivo ") + text::programPathText(folder / c.file) + ": " + line(c.cause) + ".");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{c.file});
     EXPECT_EQ(readFile(folder / c.file), "old");
   }
@@ -350,7 +350,7 @@ TEST_F(SaveFormatsTest, TheWidestCountryAnswerIsReadBackWhole) {
                                      std::pair<std::string, std::size_t>{"pais.csv", kCsvFilter}}) {
     SCOPED_TRACE(name);
     platform.clearRecords();
-    querySavingAs(dialogPath(out / name), filter);
+    querySavingAs(text::programPathText(out / name), filter);
     ASSERT_EQ(names.size(), 251u);
     ASSERT_EQ(shown.size(), 2u + 4974u);
     EXPECT_EQ(program.FRESULTADO.Label3.caption(), line("Gravação concluida"));

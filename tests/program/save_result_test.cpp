@@ -44,7 +44,7 @@ TEST_F(SaveTest, BothFilesFollowTheirRulesForEveryKindOfResult) {
       for (std::string_view code : request.products) program.Fprod.ListBox2.add(productLine(program, code));
     }
     const std::string base = "result" + std::to_string(++n);
-    querySaving({dialogPath(out / (base + ".TXT"))});
+    querySaving({text::programPathText(out / (base + ".TXT"))});
 
     ASSERT_FALSE(expectedData.empty());
     EXPECT_EQ(readFile(out / (base + ".TXT")), expectedData);
@@ -68,7 +68,7 @@ TEST_F(SaveTest, FieldsAreFilledToTheirWidthAndLongerValuesKeptWhole) {
   chooseAcreMunicipalities();
   chooseVariables({kUf, kCode, kName, kQuantity});
   chooseProducts({"504"});
-  querySaving({dialogPath(out / "bordas.txt")});
+  querySaving({text::programPathText(out / "bordas.txt")});
 
   EXPECT_EQ(readFile(out / "bordas.TXT"), "AC 120001 " + name35 + " 0000000000000-5 \r\n" + "ACX 120002 RIO BRANCO" +
                                               std::string(25, ' ') + " 000000000001234 \r\n" + "AC 120003 X" +
@@ -103,7 +103,7 @@ TEST_F(SaveTest, AResultOfManyRecordsIsWrittenWholeAndInOrder) {
   chooseAcreMunicipalities();
   chooseVariables({kUf, kCode, kName, kQuantity});
   chooseProducts({"504"});
-  querySaving({dialogPath(out / "muitos.txt")});
+  querySaving({text::programPathText(out / "muitos.txt")});
 
   const std::string data = readFile(out / "muitos.TXT");
   EXPECT_EQ(data, expectedData);
@@ -143,18 +143,20 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
   };
   for (const Choice& choice : choices) {
     SCOPED_TRACE(choice.what);
-    const std::filesystem::path folder = out / kit::hostPath(choice.folder);
+    const std::filesystem::path folder = out / text::hostPath(choice.folder);
     std::filesystem::create_directories(folder);
     platform.clearRecords();
-    querySaving({dialogPath(folder) + "\\" + choice.name});
+    querySaving({text::programPathText(folder) + "\\" + choice.name});
 
     EXPECT_EQ(namesIn(folder), (std::vector<std::string>{choice.written + ".LAY", choice.written + ".TXT"}));
     const std::vector<std::string> expected =
         choice.extensionMessage ? std::vector<std::string>{line("O sistema só grava dados com extenção TXT")}
                                 : std::vector<std::string>{};
     EXPECT_EQ(messages(), expected);
-    EXPECT_EQ(program.FRESULTADO.Panel1.caption(), "Arquivo:  " + dialogPath(folder / choice.written) + ".TXT Gravado");
-    EXPECT_EQ(program.FRESULTADO.Panel2.caption(), "Arquivo:  " + dialogPath(folder / choice.written) + ".LAY Gravado");
+    EXPECT_EQ(program.FRESULTADO.Panel1.caption(),
+              "Arquivo:  " + text::programPathText(folder / choice.written) + ".TXT Gravado");
+    EXPECT_EQ(program.FRESULTADO.Panel2.caption(),
+              "Arquivo:  " + text::programPathText(folder / choice.written) + ".LAY Gravado");
   }
   ASSERT_EQ(platform.saveRequests().size(), 1u);
   EXPECT_EQ(platform.saveRequests()[0].fileName, "*.TXT");
@@ -184,7 +186,7 @@ TEST_F(SaveTest, SavingOverOldFilesReplacesThemAndFreesTheirSpace) {
   writeAcreTables();
   chooseAcreMunicipalities();
   chooseProducts({"504"});
-  const std::string chosen = dialogPath(out / "dados.TXT");
+  const std::string chosen = text::programPathText(out / "dados.TXT");
   querySaving({chosen, chosen, chosen});
   EXPECT_EQ(readFile(out / "dados.TXT"), expectedData);
   EXPECT_EQ(readFile(out / "dados.LAY"), expectedLayout);
@@ -223,7 +225,7 @@ TEST_F(SaveTest, TheStatusShowsTheFilesAndTheStartDirectoryIsCurrentAgain) {
   writeAcreTables();
   chooseAcreMunicipalities();
   chooseProducts({"504"});
-  const std::string chosen = dialogPath(out / "acre.txt");
+  const std::string chosen = text::programPathText(out / "acre.txt");
   runQuery([this, chosen](kit::Form&) {
     TFRESULTADO& result = program.FRESULTADO;
     // The gauge's paints show what else is on screen while the data file is written.
@@ -255,7 +257,7 @@ TEST_F(SaveTest, TheStatusShowsTheFilesAndTheStartDirectoryIsCurrentAgain) {
   for (int i = 1; i < 22; ++i) expected.push_back(i);
   expected.push_back(0);
   EXPECT_EQ(std::vector<int>(progress.end() - 22, progress.end()), expected);
-  EXPECT_EQ(std::filesystem::current_path(), kit::hostPath(startDirectory()));
+  EXPECT_EQ(std::filesystem::current_path(), text::hostPath(startDirectory()));
   EXPECT_TRUE(messages().empty());
 }
 
@@ -264,8 +266,8 @@ TEST_F(SaveTest, AStartDirectoryThatIsGoneIsReported) {
   chooseAcreTotal();
   chooseProducts({"504"});
   const qav94::testing::ScratchDirectory gone;
-  program.DirInicial = dialogPath(gone / "not-there");
-  querySaving({dialogPath(out / "dados.TXT")});
+  program.DirInicial = text::programPathText(gone / "not-there");
+  querySaving({text::programPathText(out / "dados.TXT")});
   ASSERT_EQ(platform.messages().size(), 1u);
   EXPECT_EQ(platform.messages()[0].kind, kit::MessageKind::Warning);
   EXPECT_EQ(platform.messages()[0].text, line("Diretório não encontrado"));

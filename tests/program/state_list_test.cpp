@@ -38,10 +38,14 @@ TEST_F(StateListTest, SearchHighlightsTheFirstStateTheTextBegins) {
     EXPECT_EQ(states.ListBox1.itemIndex(), 0);
     type(states.Edit1, "c");
     EXPECT_EQ(states.ListBox1.itemIndex(), 0);
-    states.Edit1.userSetText(line("ác"));  // only a-z are put in capitals
-    EXPECT_EQ(states.ListBox1.itemIndex(), 0);
+    for (const char* typed : {"ác", "ÁCRE", "acrê  "}) {  // accents and case ignored, blanks compared
+      SCOPED_TRACE(typed);
+      states.Edit1.userSetText("");
+      states.Edit1.userSetText(line(typed));
+      EXPECT_EQ(states.ListBox1.itemIndex(), 0);
+    }
     states.Edit1.userSetText("");
-    states.Edit1.userSetText(line("ác"));
+    states.Edit1.userSetText(line("acres"));
     EXPECT_EQ(states.ListBox1.itemIndex(), -1);
     EXPECT_TRUE(messages().empty());
   });

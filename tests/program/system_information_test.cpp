@@ -1,4 +1,4 @@
-// The system-information window: the platform's figures in the old formats.
+// The system-information window: the platform's figures in the window's formats.
 
 #include "program_fixture.hpp"
 
@@ -8,8 +8,8 @@ namespace {
 struct FiguresCase {
   const char* name;
   kit::SystemFigures figures;
-  const char* windows;
-  const char* dos;
+  const char* system;
+  const char* library;
   const char* mode;
   const char* coprocessor;
   const char* memory;
@@ -32,8 +32,8 @@ TEST_P(SystemInformationTest, FillsTheLabelsFromThePlatformFigures) {
   startAtToolbar();
   showFigures(c.figures);
   const TForm7& info = program.Form7;
-  EXPECT_EQ(info.Label3.caption(), c.windows);
-  EXPECT_EQ(info.Label4.caption(), c.dos);
+  EXPECT_EQ(info.Label3.caption(), c.system);
+  EXPECT_EQ(info.Label4.caption(), c.library);
   EXPECT_EQ(info.Label5.caption(), c.mode);
   EXPECT_EQ(info.Label9.caption(), c.coprocessor);
   EXPECT_EQ(info.Label10.caption(), c.memory);
@@ -45,23 +45,45 @@ constexpr std::uint64_t KB = 1024;
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, SystemInformationTest,
-    ::testing::Values(
-        FiguresCase{"Windows31Enhanced", {3, 10, 6, 22, true, true, 15234 * KB + 1023, 72},
-                    "Windows 3.10", "DOS 6.22", "486 Enhanced Mode", "Presente", "15234KB Livres", "72% Livre"},
-        FiguresCase{"StandardModeWithoutCoprocessor", {3, 0, 5, 0, false, false, 640 * KB, 35},
-                    "Windows 3.00", "DOS 5.00", "Modo Standard", "Ausente", "640KB Livres", "35% Livre"},
-        FiguresCase{"OneDigitMinorsArePadded", {6, 1, 2, 7, true, false, 0, 0},
-                    "Windows 6.01", "DOS 2.07", "486 Enhanced Mode", "Ausente", "0KB Livres", "0% Livre"},
-        FiguresCase{"LongNumbersAreWrittenWhole", {10, 123, 2, 36, true, true, 17179869184ULL, 100},
-                    "Windows 10.123", "DOS 2.36", "486 Enhanced Mode", "Presente", "16777216KB Livres",
-                    "100% Livre"}),
+    ::testing::Values(FiguresCase{"EnhancedWithCoprocessor",
+                                  {"Linux", "6.1.0", "glibc", "2.36", true, true, 15234 * KB + 1023, 72},
+                                  "Linux 6.1.0",
+                                  "glibc 2.36",
+                                  "486 Enhanced Mode",
+                                  "Presente",
+                                  "15234KB Livres",
+                                  "72% Livre"},
+                      FiguresCase{"StandardModeWithoutCoprocessor",
+                                  {"Linux", "4.19", "glibc", "2.28", false, false, 640 * KB, 35},
+                                  "Linux 4.19",
+                                  "glibc 2.28",
+                                  "Modo Standard",
+                                  "Ausente",
+                                  "640KB Livres",
+                                  "35% Livre"},
+                      FiguresCase{"UnknownVersionsShowTheNameAlone",
+                                  {"Linux", "", "glibc", "", true, false, 0, 0},
+                                  "Linux",
+                                  "glibc",
+                                  "486 Enhanced Mode",
+                                  "Ausente",
+                                  "0KB Livres",
+                                  "0% Livre"},
+                      FiguresCase{"LongNumbersAreWrittenWhole",
+                                  {"Linux", "5.15.133.1", "glibc", "2.36", true, true, 17179869184ULL, 100},
+                                  "Linux 5.15.133.1",
+                                  "glibc 2.36",
+                                  "486 Enhanced Mode",
+                                  "Presente",
+                                  "16777216KB Livres",
+                                  "100% Livre"}),
     [](const ::testing::TestParamInfo<FiguresCase>& test) { return std::string(test.param.name); });
 
 TEST_F(SystemInformationTest, TheModeAndCoprocessorLabelsAreNeverTurnedBack) {
   startAtToolbar();
-  showFigures({3, 10, 6, 22, false, false, 1024 * KB, 50});
-  showFigures({3, 11, 6, 22, true, true, 2048 * KB, 60});
-  EXPECT_EQ(program.Form7.Label3.caption(), "Windows 3.11");
+  showFigures({"Linux", "6.1.0", "glibc", "2.36", false, false, 1024 * KB, 50});
+  showFigures({"Linux", "6.1.1", "glibc", "2.36", true, true, 2048 * KB, 60});
+  EXPECT_EQ(program.Form7.Label3.caption(), "Linux 6.1.1");
   EXPECT_EQ(program.Form7.Label5.caption(), "Modo Standard");
   EXPECT_EQ(program.Form7.Label9.caption(), "Ausente");
   EXPECT_EQ(program.Form7.Label10.caption(), "2048KB Livres");

@@ -37,5 +37,22 @@ TEST(Collation, FoldsAccentsAndCaseAndBreaksTiesByBytes) {
   EXPECT_EQ(collate(ansi("SÃO"), ansi("SÃO")), 0);
 }
 
+TEST(Collation, APrefixMatchesWithAccentsAndCaseFolded) {
+  struct Case {
+    const char* text;
+    const char* prefix;
+    bool begins;
+  };
+  const Case cases[] = {
+      {"SÃO PAULO", "sao", true}, {"SÃO PAULO", "São p", true}, {"ÁGUA BOA", "agua", true}, {"ÇARA", "ç", true},
+      {"CAFÉ", "ç", true},        {"MAÇÃ", "MAC", true},        {"ACRE", "", true},         {"ACRE", "ACRE", true},
+      {"ACRE", "ACRES", false},   {"SÃO PAULO", "sap", false},  {"SANTOS", "são", false},   {"ŒUVRE", "o", true},
+      {" ACRE", "acre", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(beginsWithFolded(ansi(c.text), ansi(c.prefix)), c.begins) << c.text << " / " << c.prefix;
+  }
+}
+
 }  // namespace
 }  // namespace qav94::text

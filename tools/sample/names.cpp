@@ -60,7 +60,7 @@ std::string inventName(Random& random) {
   if (kind <= 25) return std::string(pick(kWholeNames, random));
   if (kind <= 60) return std::string(pick(kFirstWords, random)) + " " + std::string(pick(kTails, random));
   std::string name = tupiWord(random);
-  if (random.percent(30)) name += " " + std::string(pick(kTails, random));
+  if (random.percent(30)) name.append(" ").append(pick(kTails, random));
   return name;
 }
 

@@ -63,7 +63,7 @@ std::vector<std::string> statementLines(std::string_view fileBytes) {
 
 std::string readWholeFile(const std::filesystem::path& file) {
   const auto fail = [&] {
-    throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + text::programPathText(file));
+    throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + text::shownPath(file));
   };
   std::ifstream in(file, std::ios::binary);
   if (!in || std::filesystem::is_directory(file)) fail();
