@@ -109,7 +109,10 @@ lxw_format* ResultWorkbook::numberFormat(int decimals, bool thousands) {
   lxw_format*& format = numberFormats_[{decimals, thousands}];
   if (format == nullptr) {
     std::string pattern = thousands ? "#,##0" : "0";
-    if (decimals > 0) pattern += "." + std::string(static_cast<std::size_t>(std::min(decimals, 30)), '0');
+    if (decimals > 0) {
+      pattern += '.';
+      pattern.append(static_cast<std::size_t>(std::min(decimals, 30)), '0');
+    }
     format = workbook_add_format(workbook_.get());
     format_set_num_format(format, pattern.c_str());
   }
