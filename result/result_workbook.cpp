@@ -40,24 +40,30 @@ lxw_datetime localDateTime(std::chrono::system_clock::time_point moment) {
 
 WorkbookRows workbookRows(const engine::Query& query, std::size_t first, std::size_t last,
                           const std::vector<WorkbookColumn>& columns) {
-  WorkbookRows cells((last - first) * columns.size());
+  WorkbookRows rows;
+  const std::size_t cells = (last - first) * columns.size();
+  rows.kinds.assign(cells, WorkbookRows::Kind::Empty);
+  rows.numbers.assign(cells, 0.0);
   std::string value;
   std::size_t at = 0;
   for (std::size_t row = first; row < last; ++row) {
     for (std::size_t j = 0; j < columns.size(); ++j, ++at) {
       value.clear();
       query.appendFieldTextAt(row, j, value);
-      WorkbookCell& cell = cells[at];
       if (value.empty()) continue;
-      if (columns[j].numbers && readNumber(value, cell.number)) {
-        cell.kind = WorkbookCell::Kind::Number;
+      if (columns[j].numbers && readNumber(value, rows.numbers[at])) {
+        rows.kinds[at] = WorkbookRows::Kind::Number;
       } else {
-        cell.kind = WorkbookCell::Kind::Text;
-        cell.text = utf8(value);
+        rows.kinds[at] = WorkbookRows::Kind::Text;
+        // A NUL ends a text here (and the library's), so one in the value is left out.
+        for (const char c : utf8(value)) {
+          if (c != '\0') rows.texts += c;
+        }
+        rows.texts += '\0';
       }
     }
   }
-  return cells;
+  return rows;
 }
 
 ResultWorkbook::ResultWorkbook(const std::filesystem::path& file, std::string shownName, ResultSheetLayout layout,
@@ -142,17 +148,18 @@ void ResultWorkbook::writeHeadingRows() {
 
 void ResultWorkbook::writeRows(const WorkbookRows& rows) {
   const std::vector<WorkbookColumn>& columns = layout_.columns;
+  const char* text = rows.texts.c_str();
   std::size_t at = 0;
-  while (at < rows.size()) {
+  while (at < rows.kinds.size()) {
     for (std::size_t j = 0; j < columns.size(); ++j, ++at) {
-      const WorkbookCell& cell = rows[at];
       const auto col = static_cast<lxw_col_t>(j);
       lxw_error error = LXW_NO_ERROR;
-      if (cell.kind == WorkbookCell::Kind::Number) {
-        error = worksheet_write_number(result_, nextRow_, col, cell.number,
+      if (rows.kinds[at] == WorkbookRows::Kind::Number) {
+        error = worksheet_write_number(result_, nextRow_, col, rows.numbers[at],
                                        numberFormat(columns[j].decimals, columns[j].thousands));
-      } else if (cell.kind == WorkbookCell::Kind::Text) {
-        error = worksheet_write_string(result_, nextRow_, col, cell.text.c_str(), nullptr);
+      } else if (rows.kinds[at] == WorkbookRows::Kind::Text) {
+        error = worksheet_write_string(result_, nextRow_, col, text, nullptr);
+        text += std::char_traits<char>::length(text) + 1;
       }
       if (error != LXW_NO_ERROR) fail(error);
     }

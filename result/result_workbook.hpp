@@ -35,13 +35,14 @@ struct WorkbookColumn {
 };
 
 // A block of the answer's rows made ready off the main thread: numbers read, texts in UTF-8.
-struct WorkbookCell {
+// Flat buffers, not a string per cell: what a thread allocates stays in its allocator's arena,
+// and many small pieces there would hold the resident set up after the save.
+struct WorkbookRows {
   enum class Kind : std::uint8_t { Empty, Number, Text };
-  Kind kind = Kind::Empty;
-  double number = 0;
-  std::string text;
+  std::vector<Kind> kinds;      // row after row, a cell per column
+  std::vector<double> numbers;  // one per cell: its number, when it is one
+  std::string texts;            // the text cells' texts, in order, each ended by a NUL
 };
-using WorkbookRows = std::vector<WorkbookCell>;  // row after row, a cell per column
 
 // Rows [first, last) of the answer, whatever the cursor: several blocks may be made at once on
 // other threads while nothing changes the query. A measure whose text is no number stays text.
