@@ -66,7 +66,10 @@ std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& r
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   const QStringList filters = nameFiltersOf(request.filter);
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(static_cast<qsizetype>(request.chosenFilter), filters.front()));
+  }
   if (!request.initialDirectory.empty()) {
     dialog.setDirectory(QString::fromStdString(text::hostPath(request.initialDirectory).string()));
   }

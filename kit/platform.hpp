@@ -22,9 +22,9 @@ struct SaveFileRequest {
   // The name the dialog starts with; one with a wildcard ("*.TXT") starts with no name.
   std::string fileName;
   std::string defaultExtension;
-  // Pairs of description and patterns, "Texto (*.txt)|*.TXT|Planilha|*.xlsx"; the first is
-  // chosen at first.
+  // Pairs of description and patterns, "Texto (*.txt)|*.TXT|Planilha|*.xlsx".
   std::string filter;
+  std::size_t chosenFilter = 0;  // the pair chosen at first
   std::string initialDirectory;
   bool confirmOverwrite = true;
 };

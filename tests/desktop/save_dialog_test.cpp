@@ -145,6 +145,20 @@ TEST_F(SaveDialogTest, ANameTypedUnderAnotherFilterGetsThatFiltersExtensionAndQu
   }
 }
 
+TEST_F(SaveDialogTest, TheDialogStartsAtTheFilterChosen) {
+  request.filter = "Texto|*.TXT|Planilha|*.xlsx|Dados|*.csv";
+  for (std::size_t chosen : {0u, 2u}) {
+    request.chosenFilter = chosen;
+    QString selected;
+    platform.watchFileDialogs([&selected](QFileDialog& dialog) {
+      selected = dialog.selectedNameFilter();
+      dialog.reject();
+    });
+    EXPECT_EQ(platform.askSaveFileName(request), std::nullopt);
+    EXPECT_EQ(selected, chosen == 0 ? QStringLiteral("Texto (*.TXT)") : QStringLiteral("Dados (*.csv)"));
+  }
+}
+
 // "*.TXT" is what the filter shows already: the name field starts empty, not with the pattern.
 TEST_F(SaveDialogTest, TheDialogStartsWithARealNameButNotWithAPattern) {
   for (const auto& [fileName, shown] : {std::pair<std::string, QString>{"*.TXT", QString()},
