@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "text/path_text.hpp"
 #include "result/csv_lines.hpp"
 #include "result/fresultado.hpp"
 #include "result/replacing_file.hpp"
@@ -13,8 +12,14 @@
 #include "result/row_blocks.hpp"
 #include "result/saved_files.hpp"
 #include "shell/program.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::program {
+
+namespace {
+// A name of the program as the user's system writes it, for the messages.
+std::string shownName(const std::string& name) { return text::shownPath(text::hostPath(name)); }
+}  // namespace
 
 void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string& layoutName) {
   // Every column of the result: below its column count a 99 is AP309, a real column.
@@ -29,7 +34,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  ReplacingFile data(text::hostPath(dataName), dataName);
+  ReplacingFile data(text::hostPath(dataName), shownName(dataName));
   writeRowBlocks(
       Query1, Gauge1,
       [this, &columns](std::size_t first, std::size_t last) {
@@ -40,12 +45,11 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
       [&data](const std::string& text) { data.write(text); });
   data.finish();
 
-  ReplacingFile layout(text::hostPath(layoutName), layoutName);
+  ReplacingFile layout(text::hostPath(layoutName), shownName(layoutName));
   layout.write(layoutFileText(fields));
   layout.finish();
   // Both complete before either replaces a file: a failure above leaves both old files.
-  data.commit();
-  layout.commit();
+  commitTogether(data, layout);
 }
 
 void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
@@ -63,10 +67,10 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
                               Query1.fieldDecimals(j), measure == "AP" || measure == "AC" || measure == "QT"});
   }
 
-  ReplacingFile file(text::hostPath(name), name);
+  ReplacingFile file(text::hostPath(name), shownName(name));
   // The library writes the whole file itself, at its close: into the temporary file that then
   // replaces the target.
-  ResultWorkbook workbook(file.temporaryPath(), name, layout, requestSheetRows(program_));
+  ResultWorkbook workbook(file.temporaryPath(), shownName(name), layout, requestSheetRows(program_));
   writeRowBlocks(
       Query1, Gauge1,
       [this, &layout](std::size_t first, std::size_t last) {
@@ -79,7 +83,7 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
 }
 
 void TFRESULTADO::writeCsvFile(const std::string& name, const std::string&) {
-  ReplacingFile file(text::hostPath(name), name);
+  ReplacingFile file(text::hostPath(name), shownName(name));
   file.write(csvHeaderLine(Query1));
   writeRowBlocks(
       Query1, Gauge1, [this](std::size_t first, std::size_t last) { return csvLines(Query1, first, last); },

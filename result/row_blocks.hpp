@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -37,7 +38,12 @@ void writeRowBlocks(request::Query& query, kit::Gauge& gauge, const Format& form
   for (std::size_t written = 0; written < records; written += kBlockRows) {
     while (formatted < records && blocks.size() < threads) {
       const std::size_t last = std::min(formatted + kBlockRows, records);
-      blocks.push_back(std::async(std::launch::async, std::cref(format), formatted, last));
+      try {
+        blocks.push_back(std::async(std::launch::async, std::cref(format), formatted, last));
+      } catch (const std::system_error&) {
+        // No thread to be had: made here when it is wanted, the save needs no threads.
+        blocks.push_back(std::async(std::launch::deferred, std::cref(format), formatted, last));
+      }
       formatted = last;
     }
     Block block = blocks.front().get();

@@ -289,6 +289,25 @@ TEST_F(SaveFormatsTest, AWorkbookOrCsvFileIsOneFileNamedAsChosenWithItsExtension
   EXPECT_TRUE(csv.starts_with("UF,COD_ITEM,NOME_ITEM,QT504\r\nAC,120000,")) << csv;
 }
 
+// The file of the form chosen is the one asked about; "Não" opens the dialog again at that name
+// and form, and nothing is written.
+TEST_F(SaveFormatsTest, ReplacingIsAskedAboutTheOneFileOfTheFormChosen) {
+  writeAcreTables();
+  chooseAcreTotal();
+  chooseVariables({kUf, kCode, kName, kQuantity});
+  chooseProducts({"504"});
+  writeFile(out / "dados.csv", "old");
+  writeFile(out / "dados.TXT", "old data");
+  querySavingAs(text::programPathText(out / "dados"), kCsvFilter);  // no answer queued: "Não"
+  EXPECT_EQ(messages(), std::vector<std::string>{line("O arquivo ") + text::shownPath(out / "dados.csv") +
+                                                 line(" já existe. Deseja substituí-lo?")});
+  ASSERT_EQ(platform.saveRequests().size(), 2u);
+  EXPECT_EQ(platform.saveRequests()[1].fileName, "dados");
+  EXPECT_EQ(platform.saveRequests()[1].chosenFilter, kCsvFilter);
+  EXPECT_EQ(readFile(out / "dados.csv"), "old");
+  EXPECT_EQ(namesIn(out.path()), (std::vector<std::string>{"dados.TXT", "dados.csv"}));
+}
+
 // A workbook the library cannot finish, as on a full disk (the file-size limit stops it in every
 // run), and one refused before it starts: the old file as it was, nothing else left, the cause.
 TEST_F(SaveFormatsTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
@@ -321,6 +340,7 @@ TEST_F(SaveFormatsTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
     std::filesystem::current_path(tables.path());
     runQuery([&](kit::Form&) {
       platform.queueSaveFileName(text::programPathText(folder / c.file), c.filter);
+      platform.queueAnswer(true);  // replace the old file
       rlimit small = old;
       small.rlim_cur = c.readOnly ? old.rlim_cur : 4096;
       ::setrlimit(RLIMIT_FSIZE, &small);
@@ -332,10 +352,14 @@ TEST_F(SaveFormatsTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
       program.FRESULTADO.BitBtn1.click();
     });
     std::signal(SIGXFSZ, previousSignal);
-    ASSERT_EQ(platform.messages().size(), 1u);
-    EXPECT_EQ(platform.messages()[0].kind, kit::MessageKind::Error);
-    EXPECT_EQ(platform.messages()[0].text,
-              line("Não foi possível gravar o arquivo ") + text::programPathText(folder / c.file) + ": " + line(c.cause) + ".");
+    // The question about the old file, naming it, then the error.
+    const std::string shownFile = text::shownPath(folder / c.file);
+    ASSERT_EQ(platform.messages().size(), 2u);
+    EXPECT_EQ(platform.messages()[0].kind, kit::MessageKind::Question);
+    EXPECT_EQ(platform.messages()[0].text, line("O arquivo ") + shownFile + line(" já existe. Deseja substituí-lo?"));
+    EXPECT_EQ(platform.messages()[1].kind, kit::MessageKind::Error);
+    EXPECT_EQ(platform.messages()[1].text,
+              line("Não foi possível gravar o arquivo ") + shownFile + ": " + line(c.cause) + ".");
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{c.file});
     EXPECT_EQ(readFile(folder / c.file), "old");
   }
