@@ -126,7 +126,7 @@ void TFRESULTADO::BitBtn4Click() {
   }
   const std::string& chosen = choice->fileName;
   Edit1.setText(chosen);
-  Label3.setCaption("Gravando o arquivo:  " + chosen);
+  Label3.setCaption("Gravando o arquivo:  " + shownName(chosen));
   Label3.show();
   Edit1.hide();
   Gauge1.show();
@@ -136,8 +136,8 @@ void TFRESULTADO::BitBtn4Click() {
     setCursor(kit::Cursor::HourGlass);
     try {
       (this->*format->write)(file, companion);
-      Panel1.setCaption("Arquivo:  " + file + " Gravado");
-      Panel2.setCaption(companion.empty() ? std::string() : "Arquivo:  " + companion + " Gravado");
+      Panel1.setCaption("Arquivo:  " + shownName(file) + " Gravado");
+      Panel2.setCaption(companion.empty() ? std::string() : "Arquivo:  " + shownName(companion) + " Gravado");
       Gauge1.hide();
       Panel1.show();
       // One file, one notice: the second may still show from a save of the pair before.

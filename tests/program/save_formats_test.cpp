@@ -107,7 +107,7 @@ class SaveFormatsTest : public SaveTest {
     const TFRESULTADO& result = program.FRESULTADO;
     EXPECT_EQ(messages(), std::vector<std::string>{});
     EXPECT_EQ(result.Label3.caption(), line("Gravação concluida"));
-    EXPECT_EQ(result.Panel1.caption(), "Arquivo:  " + text::programPathText(file) + " Gravado");
+    EXPECT_EQ(result.Panel1.caption(), "Arquivo:  " + text::shownPath(file) + " Gravado");
     EXPECT_TRUE(result.Panel1.visible());
     EXPECT_FALSE(result.Panel2.visible());
     EXPECT_FALSE(result.Gauge1.visible());
