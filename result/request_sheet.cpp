@@ -1,9 +1,9 @@
 #include "result/request_sheet.hpp"
 
-#include "text/path_text.hpp"
 #include "result/report_lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::program {
 

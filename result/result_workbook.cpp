@@ -1,14 +1,13 @@
 #include "result/result_workbook.hpp"
 
-#include <xlsxwriter.h>
-
 #include <cerrno>
 #include <charconv>
 #include <ctime>
+#include <xlsxwriter.h>
 
 #include "result/replacing_file.hpp"
-#include "text/system_error_text.hpp"
 #include "text/encoding.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::program {
 

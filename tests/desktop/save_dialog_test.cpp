@@ -1,15 +1,16 @@
+#include "desktop/save_dialog.hpp"
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "desktop/qt_translations.hpp"
-#include "desktop/save_dialog.hpp"
 #include "desktop/windows_path.hpp"
 #include "desktop_fixture.hpp"
 #include "text/encoding.hpp"

@@ -2,8 +2,6 @@
 // A saved workbook or CSV file as another tool reads it: tests/program/read_saved.py (openpyxl,
 // Python's csv module) run on it, its facts parsed back into fields.
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,6 +11,8 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace qav94::program::test {
 

@@ -2,10 +2,9 @@
 // cell as the grid shows it, numbers as numbers; every row as the engine answers it), the request
 // the workbook repeats, the names the files get, and a save that fails.
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 
 #include "bench/result_window/country_request.hpp"
 #include "read_back.hpp"
