@@ -1,5 +1,6 @@
 #include "desktop/desktop_platform.hpp"
 
+#include "desktop/focus_style.hpp"
 #include "desktop/number_locale.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/system_figures.hpp"
@@ -28,7 +29,7 @@ QRect screenArea() {
 
 // One look on every desktop, with the old navy highlight.
 void setUpLook() {
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new FocusStyle(style));
   QPalette palette = QApplication::style()->standardPalette();
   palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
   palette.setColor(QPalette::HighlightedText, Qt::white);
