@@ -254,6 +254,8 @@ TEST_F(KeyboardTest, F1OpensTheWindowsTopicAndEscClosesTheViewer) {
     ASSERT_TRUE(waitUntil([&] { return viewer()->isActiveWindow(); }));
     press(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return viewer() == nullptr; }));
+    // The keyboard is back on the toolbar.
+    ASSERT_TRUE(waitUntil([&] { return windowOf(program.fundo2).isActiveWindow(); }));
 
     program.FNIVEL.ListBox2.add("TOTAL DA UF ACRE                                 120000 012");
     program.FNIVEL.ListBox1.add("COD_ITEM=120000");
