@@ -174,7 +174,10 @@ std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileR
 
 void DesktopPlatform::showHelp(const std::string& helpFile, const std::string& context) {
   kit::HelpFile file = kit::HelpFile::load(text::hostPath(helpFile));
-  if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+  if (!helpViewer_) {
+    helpViewer_ = std::make_unique<HelpViewer>();
+    helpViewer_->onHidden = [this] { windowsChanged(); };
+  }
   helpViewer_->open(std::move(file), context);
 }
 
@@ -229,7 +232,8 @@ void DesktopPlatform::settleActivation() {
   // activation among the forms' own windows is put right.
   if (QApplication::activeModalWidget() != nullptr) return;
   const QWidget* active = QApplication::activeWindow();
-  if (active != nullptr && dynamic_cast<const FormWindow*>(active) == nullptr) return;
+  // (A window just closed may still be the active one a moment: it keeps nothing.)
+  if (active != nullptr && active->isVisible() && dynamic_cast<const FormWindow*>(active) == nullptr) return;
   window->raise();
   window->activateWindow();
 }

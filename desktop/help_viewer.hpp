@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QListWidget;
@@ -24,8 +25,13 @@ class HelpViewer : public QWidget {
   void showTopic(const std::string& context);
 
   const std::string& shownContext() const { return shownContext_; }
+  // Told when the viewer is closed, so the program's active window takes the keyboard again.
+  std::function<void()> onHidden;
   QTextBrowser& browser() const { return *browser_; }
   QListWidget& topicList() const { return *topics_; }
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QString topicHtml(const kit::HelpTopic& topic) const;
