@@ -1,5 +1,14 @@
 #include "desktop/desktop_platform.hpp"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLocale>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
 #include "desktop/focus_style.hpp"
 #include "desktop/number_locale.hpp"
 #include "desktop/qt_text.hpp"
@@ -9,15 +18,6 @@
 #include "kit/help_file.hpp"
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QLocale>
-#include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
-
-#include <algorithm>
 
 namespace qav94::desktop {
 namespace {

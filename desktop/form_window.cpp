@@ -1,5 +1,13 @@
 #include "desktop/form_window.hpp"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
 #include "desktop/control_layout.hpp"
 #include "desktop/drag_source.hpp"
 #include "desktop/font_mapping.hpp"
@@ -8,14 +16,6 @@
 #include "desktop/view_factory.hpp"
 #include "desktop/window_frame.hpp"
 #include "kit/application.hpp"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDropEvent>
-#include <QKeyEvent>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace qav94::desktop {
 

@@ -2,13 +2,13 @@
 // The help viewer: one window with the topics of the help file in a list and the chosen topic
 // beside it, its links leading to the other topics.
 
-#include "desktop/screen_fit.hpp"
-#include "kit/help_file.hpp"
+#include <functional>
+#include <string>
 
 #include <QWidget>
 
-#include <functional>
-#include <string>
+#include "desktop/screen_fit.hpp"
+#include "kit/help_file.hpp"
 
 class QListWidget;
 class QTextBrowser;
