@@ -105,6 +105,9 @@ class Driver:
 
     def whole_request(self):
         self.known = set(self.x.windows(".*"))
+        if self.way == "keyboard":
+            from keyboard_steps import KeyboardSteps
+            return KeyboardSteps(self).whole_request()
         self.start()
         self.geography()
         self.variables()
@@ -213,4 +216,8 @@ class Driver:
         return SimpleNamespace(saved=saved, pdf=pdf, chart=chart_path)
 
     def leave(self):
-        self.tool("exit")
+        if self.way == "keyboard":
+            self.x.window(TOOLBAR)
+            self.x.key("alt+s")  # "sai do sistema"
+        else:
+            self.tool("exit")

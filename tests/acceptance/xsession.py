@@ -88,8 +88,9 @@ class XSession:
         return done.stdout.strip()
 
     def screenshot(self, path):
-        if shutil.which("xwd") and shutil.which("convert"):
-            subprocess.run(f"xwd -root -silent | convert xwd:- {path}", shell=True, env=self.env, timeout=30)
+        """The whole screen as a PNG, when ImageMagick is installed (for a failure's record)."""
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", path], env=self.env, timeout=30)
 
     # Windows -------------------------------------------------------------------------------
 
