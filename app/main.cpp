@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
                                            environment("XDG_DATA_HOME"), environment("HOME"), shareFolder});
     std::filesystem::current_path(start.path, error);
     if (error)
-      return refuse(platform, "não foi possível entrar na pasta \"" + start.path.string() + "\": " +
-                                qav94::text::toUtf8(qav94::text::systemErrorText(error)));
+      return refuse(platform, "não foi possível entrar na pasta \"" + start.path.string() +
+                                  "\": " + qav94::text::toUtf8(qav94::text::systemErrorText(error)));
   } catch (const qav94::app::StartFolderError& failure) {
     return refuse(platform, failure.what());
   }

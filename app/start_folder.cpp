@@ -1,10 +1,9 @@
 #include "app/start_folder.hpp"
 
-#include <unistd.h>
-
 #include <array>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 #include "text/encoding.hpp"
 #include "text/system_error_text.hpp"
