@@ -91,6 +91,7 @@ class SelfPlacingForm : public CountingForm {
   using CountingForm::CountingForm;
   void FormActivate() override {
     CountingForm::FormActivate();
+    setLeft(40);
     setTop(206);
   }
 };
@@ -103,6 +104,35 @@ TEST_F(WindowTest, AFormPlacingItselfOnActivationHasItsFrameThereFromTheFirstSho
   FormWindow& window = windowOf(list);
   EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
   first.Show();
+  list.Show();
+  settle();
+  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+}
+
+TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlacesItself) {
+  SelfPlacingForm list(app, "Lista");
+  first.Show();
+  list.Show();
+  settle();
+  FormWindow& window = windowOf(list);
+  QTest::qWait(1100);  // the window system has settled the frame: a move now is the user's
+  const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  window.move(origin + QPoint(-250, 500));
+  processEvents();
+  // The user's move stands, and the form knows where the window went.
+  EXPECT_LT(window.frameGeometry().left(), origin.x());
+  EXPECT_EQ(QPoint(list.left(), list.top()), window.frameGeometry().topLeft() - origin);
+  windowOf(first).activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &first; }));
+  windowOf(list).activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &list; }));
+  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  // Shown again after a hiding, the same.
+  QTest::qWait(1100);
+  window.move(origin + QPoint(-250, 500));
+  processEvents();
+  list.Close();
+  settle();
   list.Show();
   settle();
   EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
