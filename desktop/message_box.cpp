@@ -1,8 +1,27 @@
 #include "desktop/message_box.hpp"
 
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QTimer>
 
 namespace qav94::desktop {
+namespace {
+
+// A box is laid out for its text alone, and the window manager cut the caption of a small one
+// to "q...4": the box is made wide enough for the caption in a bold title font beside the title
+// bar's icon and buttons (squares about a line high each, with room to spare).
+void makeRoomForCaption(QMessageBox& box, const QString& caption) {
+  QFont title = box.font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (layout == nullptr) return;
+  const int width = metrics.horizontalAdvance(caption) + 8 * metrics.height();
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                  layout->columnCount());
+}
+
+}  // namespace
 
 QMessageBox::Icon iconFor(kit::MessageKind kind) {
   switch (kind) {
@@ -24,6 +43,7 @@ void runMessageBox(kit::MessageKind kind, const QString& caption, const QString&
   // Message texts are data ("<>" in a criterion, say), never markup.
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(QMessageBox::Ok);
+  makeRoomForCaption(box, caption);
   if (watcher) {
     QTimer::singleShot(0, &box, [&box, &watcher] {
       watcher(box);

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "desktop/drag_source.hpp"
+#include "desktop/message_box.hpp"
 #include "desktop/screen_fit.hpp"
 #include "desktop/window_frame.hpp"
 #include "desktop_fixture.hpp"
@@ -200,6 +201,24 @@ TEST_F(WindowTest, TheUserReturningToAnotherWindowActivatesItsForm) {
   ASSERT_TRUE(waitUntil([&] { return first.activations == 2; }));
   EXPECT_EQ(second.deactivations, 1);
   EXPECT_EQ(app.activeForm(), &first);
+}
+
+TEST(MessageBox, IsWideEnoughForItsCaptionBesideTheTitleBarsButtons) {
+  for (const QString& caption :
+       {QStringLiteral("qav94"), QStringLiteral("SAFRALIS 1994 - uma legenda bem mais longa")}) {
+    int width = 0;
+    QFont title;
+    runMessageBox(kit::MessageKind::Plain, caption, QStringLiteral("Digite um valor"), nullptr,
+                  [&](const QMessageBox& box) {
+                    width = box.width();
+                    title = box.font();
+                  });
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    // The window manager's icon and buttons beside the caption: the box laid out for its text
+    // alone left no room for "qav94" (a window manager cut it to "q...4").
+    EXPECT_GE(width, metrics.horizontalAdvance(caption) + 7 * metrics.height()) << caption.toStdString();
+  }
 }
 
 TEST_F(WindowTest, MessageBoxIconsFollowTheirKind) {
