@@ -15,18 +15,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "consulta à pesquisa SAFRALIS 1994 de produção agrícola por município")
+# The synopsis is the summary; CPack indents each line of the body by one blank.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "consulta à pesquisa SAFRALIS 1994 de produção agrícola por município
- O qav94 consulta as tabelas dBase da pesquisa SAFRALIS 1994 de produção
- agrícola por município: monta a consulta em poucas janelas, mostra a
- resposta numa grade, grava-a como texto de colunas fixas com o seu leiaute,
- imprime-a (ou grava-a em PDF) e faz gráficos de barras. Traz tabelas de
- exemplo do Acre com números sintéticos.
- .
- qav94 queries the dBase tables of the 1994 SAFRALIS survey of agricultural
- production by municipality: it builds the request in a few dialogs, shows
- the answer in a grid, saves it as fixed-width text with its layout file,
- prints it (or writes it as PDF) and draws bar charts. Sample tables of Acre
- with synthetic figures are included.")
+    "O qav94 consulta as tabelas dBase da pesquisa SAFRALIS 1994 de produção
+agrícola por município: monta a consulta em poucas janelas, mostra a
+resposta numa grade, grava-a como texto de colunas fixas com o seu leiaute,
+imprime-a (ou grava-a em PDF) e faz gráficos de barras. Traz tabelas de
+exemplo do Acre com números sintéticos.
+.
+qav94 queries the dBase tables of the 1994 SAFRALIS survey of agricultural
+production by municipality: it builds the request in a few dialogs, shows
+the answer in a grid, saves it as fixed-width text with its layout file,
+prints it (or writes it as PDF) and draws bar charts. Sample tables of Acre
+with synthetic figures are included.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -72,6 +72,8 @@ class TFRESULTADO : public kit::Form {
   void printReport(kit::Printer& printer);
   // "OK", "AJUDA", "IMPRIMIR", "GRAVAR" and "GRÁFICO".
   void setOutputButtonsEnabled(bool enabled);
+  // "<row name>, <column heading>": how a chart's warning names a cell.
+  std::string cellPlace(int column, int row) const;
 
   Program& program_;
 };

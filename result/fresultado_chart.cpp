@@ -15,6 +15,20 @@ namespace qav94::program {
 
 using text::ansi;
 
+namespace {
+
+// The block's counts are 16 bits each.
+constexpr int kMostChartPoints = 65535;
+
+std::string withoutTrailingBlanks(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
+}  // namespace
+
+// A cell as the user reads it in the grid: its row's name and its column's heading.
+std::string TFRESULTADO::cellPlace(int column, int row) const {
+  return withoutTrailingBlanks(StringGrid1.cell(2, row)) + ", " + withoutTrailingBlanks(StringGrid1.cell(column, 0));
+}
+
 void TFRESULTADO::BitBtn5Click() {
   const kit::Selection range = StringGrid1.selection();
   if (range.right == range.left && range.bottom == range.top) {
@@ -23,6 +37,11 @@ void TFRESULTADO::BitBtn5Click() {
   }
   if (range.right - range.left >= 10) {
     application().informationBox(ansi("O número de variáveis selecionadas ultrapassou ao limite de 10"));
+    return;
+  }
+  if (range.bottom - range.top >= kMostChartPoints) {
+    application().informationBox(ansi("O número de linhas selecionadas ultrapassou ao limite de ") +
+                                 std::to_string(kMostChartPoints));
     return;
   }
   kit::TChartControl& chart = program_.fgrafico.ChartControl1;
@@ -35,11 +54,12 @@ void TFRESULTADO::BitBtn5Click() {
     for (int r = range.top; r <= range.bottom; ++r) {
       const std::string& text = StringGrid1.cell(c, r);
       const std::optional<double> value = cellNumber(text);
-      if (!value) {
-        // The chart keeps what it showed; the grid counts from its top-left cell.
+      if (!value || !fitsSinglePrecision(*value)) {
+        // The chart keeps what it showed.
         chart.discardValues();
-        application().warningBox(ansi("A célula da linha ") + std::to_string(r + 1) + ", coluna " +
-                                 std::to_string(c + 1) + ansi(" não contém um número: \"") + text +
+        const std::string fault = value ? " contém um número grande demais para o gráfico (precisão simples): \""
+                                        : " não contém um número: \"";
+        application().warningBox(ansi("A célula ") + cellPlace(c, r) + ansi(fault) + text +
                                  ansi("\". O gráfico não foi alterado."));
         return;
       }

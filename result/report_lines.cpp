@@ -64,7 +64,7 @@ std::string wholeNumberText(std::string_view number, char thousandsSeparator) {
   const std::string_view fraction = point == std::string_view::npos ? std::string_view() : rest.substr(point + 1);
   if ((integer.empty() && fraction.empty()) || !std::all_of(integer.begin(), integer.end(), isDigit) ||
       !std::all_of(fraction.begin(), fraction.end(), isDigit)) {
-    return number.empty() ? "0" : std::string(number);
+    return std::string(number);
   }
   std::string digits(integer.empty() ? "0" : integer);
   if (!fraction.empty() && fraction.front() >= '5') increment(digits);

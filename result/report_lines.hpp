@@ -23,7 +23,8 @@ std::string reportValue(request::ColumnKind kind, std::string_view columnName, s
                         char thousandsSeparator);
 
 // A number's text (the engine's plain form) rounded half away from zero to a whole number,
-// grouped by three with the separator; a text that is no number comes back as it is.
+// grouped by three with the separator; a text that is no number comes back as it is, and so
+// does an empty one (a value not surveyed is no zero).
 std::string wholeNumberText(std::string_view number, char thousandsSeparator);
 
 // The source line, the legend of the crop-type marks and the abbreviations, in order.

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation
   qt6-translations-l10n  # Qt's standard dialogs in Portuguese
   desktop-file-utils appstream groff-base  # the installation check's validators
+  xvfb openbox xdotool x11-utils poppler-utils python3  # the acceptance runs (tests/acceptance)
   "$@"
 )
 

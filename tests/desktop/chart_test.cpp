@@ -5,13 +5,16 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLegendMarker>
+#include <QLineSeries>
 #include <QValueAxis>
 
 #include "query_fixture.hpp"
@@ -124,6 +127,128 @@ TEST_F(ChartTest, ARangeOfTheAcreResultIsDrawnAsGroupedBarsWithItsTextsAndScale)
       EXPECT_NEAR(static_cast<QValueAxis*>(scale.constFirst())->max(), largest + 10, 0.01);
       EXPECT_TRUE(drawn.title().contains(QStringLiteral("SAFRALIS 1994")));
       EXPECT_EQ(drawn.legend()->markers().size(), 3);
+    });
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+}
+
+// Charts of many rows: every bar a pixel wide or more, or a line per series once bars cannot be
+// told apart; point texts thinned so none is cut to a mark; the series texts whole; the plot as
+// tall as with the Acre rows.
+TEST_F(ChartTest, ChartsOfManyRowsDrawEveryValueWithLegibleTexts) {
+  struct Case {
+    const char* name;
+    int rows, columns;
+    bool bars;
+  };
+  const Case cases[] = {
+      {"chart-51-rows", 51, 3, true},
+      {"chart-5000-rows", 5000, 3, false},
+      {"chart-10-series", 200, 10, false},
+      {"chart-65535-rows", 65535, 1, false},
+  };
+  runProgram([&] {
+    goToToolbar();
+    chooseRequest(3);
+    whileResultShows([&] {
+      kit::StringGrid& grid = program.FRESULTADO.StringGrid1;
+      ASSERT_GE(grid.colCount(), 13);
+      // The plot's height beside the Acre rows: the texts under it have the same room.
+      chart({3, 2, 5, grid.rowCount() - 1});
+      ASSERT_TRUE(waitUntil([this] { return !chartView().chart()->series().isEmpty(); }));
+      const double acreHeight = chartView().chart()->plotArea().height();
+
+      const std::vector<std::string> names = [&] {
+        std::vector<std::string> all;
+        for (int row = 2; row < grid.rowCount(); ++row) all.push_back(grid.cell(2, row));
+        return all;
+      }();
+      grid.setRowCount(2 + 65535);
+      for (int row = 2; row < grid.rowCount(); ++row) {
+        grid.setCell(2, row, names[static_cast<std::size_t>(row - 2) % names.size()]);
+        for (int col = 3; col < 13; ++col) grid.setCell(col, row, std::to_string((row * 7 + col * 13) % 1000));
+      }
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chart({3, 2, 3 + c.columns - 1, 2 + c.rows - 1});
+        ASSERT_TRUE(waitUntil([&] {
+          const auto series = chartView().chart()->series();
+          return !series.isEmpty() && (c.bars ? series.constFirst()->type() == QAbstractSeries::SeriesTypeBar
+                                              : series.size() == c.columns &&
+                                                    series.constFirst()->type() == QAbstractSeries::SeriesTypeLine);
+        }));
+        QChart& drawn = *chartView().chart();
+        saveScreenshot(windowOf(program.fgrafico), QString::fromLatin1(c.name));
+        const QRectF plot = drawn.plotArea();
+        EXPECT_GE(plot.height(), acreHeight - 4);
+
+        if (c.bars) {
+          // At least a pixel a bar.
+          EXPECT_GE(plot.width() * static_cast<QBarSeries*>(drawn.series().constFirst())->barWidth() /
+                        (c.rows * c.columns),
+                    1.0);
+        } else {
+          // Each line reaches the least and the largest value of its column.
+          for (int s = 0; s < c.columns; ++s) {
+            const auto& line = static_cast<QLineSeries&>(*drawn.series()[s]);
+            double least = 1e9, largest = -1e9;
+            for (int row = 2; row < 2 + c.rows; ++row) {
+              least = std::min(least, std::stod(grid.cell(3 + s, row)));
+              largest = std::max(largest, std::stod(grid.cell(3 + s, row)));
+            }
+            double lineLeast = 1e9, lineLargest = -1e9;
+            for (const QPointF& point : line.points()) {
+              lineLeast = std::min(lineLeast, point.y());
+              lineLargest = std::max(lineLargest, point.y());
+            }
+            EXPECT_EQ(lineLeast, least);
+            EXPECT_EQ(lineLargest, largest);
+          }
+        }
+
+        // Point texts that fit side by side, each with its number.
+        const auto axes = drawn.axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        QStringList texts;
+        if (auto* marks = qobject_cast<QCategoryAxis*>(axes.constFirst())) {
+          texts = marks->categoriesLabels();
+        } else {
+          texts = static_cast<QBarCategoryAxis*>(axes.constFirst())->categories();
+        }
+        const QFontMetricsF metrics(axes.constFirst()->labelsFont());
+        EXPECT_GE(texts.size(), 10);
+        EXPECT_LE(texts.size() * metrics.height(), plot.width());
+        // Each text names its point, evenly spaced: "<number> <name>", whole or cut at its end.
+        std::vector<int> numbers;
+        for (const QString& text : texts) {
+          numbers.push_back(text.section(QLatin1Char(' '), 0, 0).toInt());
+          const int point = numbers.back() - 1;
+          ASSERT_TRUE(point >= 0 && point < c.rows) << text.toStdString();
+          const QString name = toQString(grid.cell(2, 2 + point)).trimmed();
+          const QString shown = text.section(QLatin1Char(' '), 1);
+          EXPECT_TRUE(name.startsWith(shown.endsWith(QChar(0x2026)) ? shown.chopped(1) : shown)) << text.toStdString();
+        }
+        EXPECT_LE(numbers.front(), c.rows / texts.size() + 1);
+        // None of them cut down to a mark on screen.
+        for (QGraphicsItem* item : chartView().scene()->items()) {
+          const auto* shown = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+          if (shown != nullptr && shown->isVisible()) {
+            const QString text = shown->toPlainText();
+            EXPECT_FALSE(text == QChar(0x2026) || text == QStringLiteral("...")) << "a text cut to a mark";
+          }
+        }
+        for (std::size_t i = 2; i + 1 < numbers.size(); ++i)
+          EXPECT_EQ(numbers[i] - numbers[i - 1], numbers[1] - numbers[0]);
+
+        // Every series text whole in the legend.
+        const QRectF legend = drawn.legend()->geometry();
+        double widest = 0;
+        for (QLegendMarker* marker : drawn.legend()->markers()) {
+          widest = std::max(widest, QFontMetricsF(drawn.legend()->font()).horizontalAdvance(marker->label()));
+        }
+        EXPECT_EQ(drawn.legend()->markers().size(), c.columns);
+        if (drawn.legend()->alignment() == Qt::AlignRight) EXPECT_GE(legend.width(), widest);
+      }
     });
   });
   EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();

@@ -13,6 +13,8 @@ using kit::ChartOperation;
 
 constexpr std::int32_t kTypeFlags = 17666 | 0x1000;
 
+std::string trimmed(const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
+
 class ChartTest : public QueryTest {
  protected:
   TFRESULTADO& result = program.FRESULTADO;
@@ -209,15 +211,53 @@ TEST_F(ChartTest, RefusedSelectionsLeaveTheChartAsItWas) {
   }
 }
 
+// The block's point count has 16 bits: one more point is refused before any operation, with
+// the limit named, instead of wrapping round to a block of no points.
+TEST_F(ChartTest, MorePointsThanTheBlockTakesAreRefusedBeforeAnyOperation) {
+  whileResultShows([this] {
+    kit::StringGrid& grid = result.StringGrid1;
+    constexpr int kMost = 65535;
+    grid.setRowCount(2 + kMost + 2);
+    for (int row = 2; row < grid.rowCount(); ++row) grid.setCell(3, row, std::to_string(row % 97));
+
+    for (const int points : {kMost + 1, kMost + 2}) {
+      SCOPED_TRACE(points);
+      platform.clearRecords();
+      chartRange({3, 2, 3, 2 + points - 1});
+      EXPECT_EQ(messages(),
+                std::vector<std::string>{line("O número de linhas selecionadas ultrapassou ao limite de 65535")});
+      EXPECT_EQ(platform.messages().front().kind, kit::MessageKind::Information);
+      EXPECT_TRUE(operations().empty());
+      EXPECT_FALSE(program.fgrafico.visible());
+    }
+
+    platform.clearRecords();
+    chartRange({3, 2, 3, 2 + kMost - 1});
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(operations().front(), (ChartOperation{15, 1, static_cast<std::int32_t>(1u + 65536u * kMost)}));
+    ASSERT_EQ(chart.content().pointCount, kMost);
+    EXPECT_EQ(chart.content().value(0, kMost - 1), static_cast<float>((2 + kMost - 1) % 97));
+    EXPECT_EQ(chart.content().pointNumbers.back(), "65535");
+    EXPECT_TRUE(program.fgrafico.visible());
+  });
+}
+
 TEST_F(ChartTest, ACellThatIsNoNumberEndsTheChartingWithItsPlaceAndText) {
+  const std::string noNumber = line(" não contém um número: \"");
+  const std::string tooLarge = line(" contém um número grande demais para o gráfico (precisão simples): \"");
   struct Case {
     const char* what;
     std::string text;
+    std::string fault;
   };
-  const Case cases[] = {{"an empty cell", ""},
-                        {"a name", "RIO BRANCO"},
-                        {"a comma decimal", "1,5"},
-                        {"two numbers", "1 2"}};
+  const Case cases[] = {{"an empty cell", "", noNumber},
+                        {"a name", "RIO BRANCO", noNumber},
+                        {"a comma decimal", "1,5", noNumber},
+                        {"two numbers", "1 2", noNumber},
+                        {"infinity spelt out", "inf", noNumber},
+                        {"beyond single precision", "9e99", tooLarge},
+                        {"beyond it below zero", "-3.5e38", tooLarge},
+                        {"beyond double precision", "1e400", tooLarge}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     whileResultShows([&] {
@@ -227,8 +267,12 @@ TEST_F(ChartTest, ACellThatIsNoNumberEndsTheChartingWithItsPlaceAndText) {
       platform.clearRecords();
       result.StringGrid1.setCell(5, 3, c.text);
       chartRange({3, 2, 5, 4});
-      EXPECT_EQ(messages(), std::vector<std::string>{line("A célula da linha 4, coluna 6 não contém um número: \"") +
-                                                     c.text + line("\". O gráfico não foi alterado.")});
+      // The cell as the user finds it: by its row's name and its column's heading, not by the
+      // grid's count of rows, which takes in the heading rows.
+      const std::string place = result.StringGrid1.cell(2, 3) + ", " + trimmed(result.StringGrid1.cell(5, 0));
+      ASSERT_NE(result.StringGrid1.cell(2, 3), "");
+      EXPECT_EQ(messages(), std::vector<std::string>{line("A célula ") + place + c.fault + c.text +
+                                                     line("\". O gráfico não foi alterado.")});
       EXPECT_EQ(platform.messages().front().kind, kit::MessageKind::Warning);
       // The block opened and its values went in up to the bad cell; it was closed unshown.
       ASSERT_EQ(operations().size(), 11U);

@@ -20,7 +20,7 @@ TEST(ReportLines, NumbersAreRoundedAndGroupedByThree) {
   const std::vector<Case> cases = {
       {"2500000.4", "2.500.000"}, {"2500000.5", "2.500.001"}, {"999.5", "1.000"},      {"0.5", "1"},
       {"-5", "-5"},               {"-1234.5", "-1.235"},      {"-0.4", "0"},           {"0", "0"},
-      {"", "0"},                  {"123", "123"},             {"1234", "1.234"},       {".75", "1"},
+      {"", ""},                   {"123", "123"},             {"1234", "1.234"},       {".75", "1"},
       {"999999999999999.5", "1.000.000.000.000.000"},         {"007", "7"},            {"ACRE", "ACRE"},
   };
   for (const Case& c : cases) EXPECT_EQ(wholeNumberText(c.text, '.'), c.shown) << c.text;
@@ -30,6 +30,9 @@ TEST(ReportLines, NumbersAreRoundedAndGroupedByThree) {
 TEST(ReportLines, ValuesByColumnKind) {
   EXPECT_EQ(reportValue(ColumnKind::Measure, "QT504", "2500000.4", '.'), std::string(18, ' ') + "2.500.000");
   EXPECT_EQ(reportValue(ColumnKind::Measure, "AP401", "-5", '.').size(), 27u);
+  // A value not surveyed prints blank in its place, not as a zero.
+  EXPECT_EQ(reportValue(ColumnKind::Measure, "AP401", "", '.'), std::string(27, ' '));
+  EXPECT_EQ(reportValue(ColumnKind::Measure, "PR401", "", '.'), std::string(27, ' '));
   EXPECT_EQ(reportValue(ColumnKind::Code, "COD_ITEM", "120000", '.'), "12 / 0000");
   EXPECT_EQ(reportValue(ColumnKind::Code, "COD_ITEM", "120040", '.'), "12 / 0040");
   EXPECT_EQ(reportValue(ColumnKind::State, "UF", "AC", '.'), "AC");

@@ -1,0 +1,132 @@
+"""An X server of its own (Xvfb) with a window manager (openbox), and xdotool over it."""
+
+import os
+import shutil
+import subprocess
+import time
+
+
+class Timeout(Exception):
+    pass
+
+
+def wait_for(what, test, timeout=20.0, step=0.1):
+    """test() until it returns something true; Timeout naming `what` after `timeout` seconds."""
+    end = time.monotonic() + timeout
+    while True:
+        value = test()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Timeout(f"esperou {timeout:.0f} s por {what}")
+        time.sleep(step)
+
+
+class XSession:
+    def __init__(self, folder, width=1024, height=768):
+        self.folder = folder
+        self.processes = []
+        read_end, write_end = os.pipe()
+        # -displayfd: the server picks a free display and writes its number, so parallel runs
+        # never meet.
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            self.server.kill()
+            raise RuntimeError("o Xvfb não iniciou: " + os.path.join(folder, "xvfb.log"))
+        self.env = dict(os.environ, DISPLAY=":" + number)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        try:
+            self.start(["openbox", "--sm-disable"], "openbox.log")
+            wait_for("o gerenciador de janelas", self.window_manager_running)
+        except BaseException:
+            self.close()
+            raise
+
+    def window_manager_running(self):
+        done = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                              text=True, timeout=10)
+        return "window id" in done.stdout
+
+    def start(self, command, log_name, cwd=None, env=None):
+        log = open(os.path.join(self.folder, log_name), "w")
+        process = subprocess.Popen(command, cwd=cwd, env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        """Ends what it started, last first, and the server."""
+        for process in reversed(self.processes + [self.server]):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def xdotool(self, *arguments, check=True):
+        done = subprocess.run(["xdotool", *map(str, arguments)], env=self.env, capture_output=True, text=True,
+                              timeout=30)
+        if check and done.returncode != 0:
+            raise RuntimeError(f"xdotool {' '.join(map(str, arguments))}: {done.stderr.strip()}")
+        return done.stdout.strip()
+
+    def screenshot(self, path):
+        if shutil.which("xwd") and shutil.which("convert"):
+            subprocess.run(f"xwd -root -silent | convert xwd:- {path}", shell=True, env=self.env, timeout=30)
+
+    # Windows -------------------------------------------------------------------------------
+
+    def windows(self, name_pattern):
+        out = self.xdotool("search", "--onlyvisible", "--name", name_pattern, check=False)
+        return [int(w) for w in out.split()]
+
+    def window(self, name_pattern, timeout=20.0):
+        """The visible window whose title matches, once there is one."""
+        return wait_for(f"a janela \"{name_pattern}\"", lambda: (self.windows(name_pattern) or [None])[-1], timeout)
+
+    def gone(self, window, timeout=20.0):
+        wait_for(f"o fechamento da janela {window}", lambda: window not in self.windows(".*"), timeout)
+
+    def active(self):
+        return int(self.xdotool("getactivewindow", check=False) or 0)
+
+    def geometry(self, window):
+        out = self.xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=") for line in out.splitlines())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    # Input ---------------------------------------------------------------------------------
+
+    def click(self, window, x, y, button=1, repeat=1):
+        """A click at (x, y) of the window's client area."""
+        self.xdotool("mousemove", "--window", window, x, y)
+        time.sleep(0.05)
+        self.xdotool("click", "--repeat", repeat, "--delay", 80, button)
+        time.sleep(0.25)
+
+    def drag(self, window, start, end):
+        self.xdotool("mousemove", "--window", window, *start)
+        self.xdotool("mousedown", 1)
+        time.sleep(0.1)
+        self.xdotool("mousemove", "--window", window, (start[0] + end[0]) // 2, (start[1] + end[1]) // 2)
+        time.sleep(0.1)
+        self.xdotool("mousemove", "--window", window, *end)
+        time.sleep(0.1)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.25)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+        time.sleep(0.25)
+
+    def key(self, *keys):
+        for key in keys:
+            self.xdotool("key", "--delay", 60, key)
+            time.sleep(0.2)
