@@ -1,12 +1,15 @@
 #include "engine/answer.hpp"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
 #include "engine/condition.hpp"
+#include "engine/error.hpp"
 #include "engine/row_order.hpp"
 #include "engine/statement.hpp"
 #include "engine/table_lookup.hpp"
+#include "text/encoding.hpp"
 
 namespace qav94::engine {
 namespace {
@@ -47,14 +50,20 @@ class StatementRead : public ReadRequest {
       // names it is refused.
       for (std::size_t j = 0; j < header.fields().size(); ++j)
         if (header.fields()[j].kind->readable) columns_.push_back(j);
+      if (columns_.empty())
+        throw EngineError(text::ansi("A tabela ") + header.displayName() +
+                          text::ansi(" não tem campo que o programa leia: todos são de tipos sem texto"));
     } else {
       for (const std::string& column : statement_.columns) columns_.push_back(resolveColumn(header, column));
     }
     std::vector<std::size_t> used = columns_;
     if (statement_.where) addConditionFields(*statement_.where, header, used);
+    // A column named again cannot change the order its first place gives: it is left out.
     for (const OrderTerm& term : statement_.orderBy) {
-      order_.push_back({resolveColumn(header, term.column), term.descending});
-      used.push_back(order_.back().field);
+      const std::size_t field = resolveColumn(header, term.column);
+      if (std::any_of(order_.begin(), order_.end(), [&](const SortColumn& c) { return c.field == field; })) continue;
+      order_.push_back({field, term.descending});
+      used.push_back(field);
     }
     return used;
   }

@@ -176,4 +176,10 @@ const ByteMap& toAnsiMap(CodePage codePage) {
   return row.upperHalf ? maps[static_cast<std::size_t>(codePage)] : kIdentity;
 }
 
+char32_t codePointOf(CodePage codePage, unsigned char byte) {
+  const CodePageRow& row = rowOf(codePage);
+  if (row.upperHalf && byte >= 0x80) return (*row.upperHalf)[byte - 0x80];
+  return text::codePointOfAnsi(byte);
+}
+
 }  // namespace qav94::engine

@@ -1,7 +1,6 @@
 #pragma once
-// The code pages a dBase table can be written in, named by its language-driver byte or, when that
-// byte is 0, by a .cpg file beside it; and the map from each single-byte one to Windows-1252, the
-// program's own text.
+// The code pages a dBase table can be written in, named by its language-driver byte or by a .cpg
+// file beside it; and the map from each single-byte one to Windows-1252, the program's own text.
 
 #include <cstdint>
 #include <optional>
@@ -16,8 +15,8 @@ namespace qav94::engine {
 enum class CodePage { WindowsAnsi, Dos437, Dos850, Dos860, Dos863, Dos865, Utf8 };
 
 // The code page of a language-driver byte; nothing for a code page the engine cannot read.
-// 0x00 (no driver written) is taken as Windows ANSI, what the survey tables use, unless a .cpg
-// file names another.
+// 0x00 (no driver written) is taken as Windows ANSI, what the survey tables use. A .cpg file
+// that names a code page is the more specific statement and wins over the byte.
 std::optional<CodePage> codePageOfLanguageDriver(std::uint8_t driver);
 
 // Whether a .cpg file's text is empty or only blanks and line ends (a UTF-8 byte-order mark
@@ -33,5 +32,12 @@ std::optional<CodePage> codePageOfName(std::string_view cpgText);
 // Windows-1252 once read: its map is the identity.
 using text::ByteMap;
 const ByteMap& toAnsiMap(CodePage codePage);
+
+// The character a byte of a single-byte code page stands for (Unicode).
+char32_t codePointOf(CodePage codePage, unsigned char byte);
+
+// Whether a byte of the code page stands for a character Windows-1252 has no byte for (its map
+// gives '?' for a byte other than '?').
+inline bool losesLetter(const ByteMap& toAnsi, unsigned char byte) { return toAnsi[byte] == '?' && byte != '?'; }
 
 }  // namespace qav94::engine

@@ -38,11 +38,10 @@ bool isReadableVersion(unsigned char version) {
   }
 }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
+// Field names compare ignoring case, accented letters' too: "município" names MUNICÍPIO.
 std::string upperCased(std::string_view name) {
   std::string out(name);
-  for (char& c : out) c = upper(c);
+  for (char& c : out) c = text::upperAnsi(c);
   return out;
 }
 
@@ -62,6 +61,11 @@ constexpr std::size_t kFirstRoomBytes = std::size_t{1} << 20;
 // Fewer bytes than the file's size promised: it shrank while being read.
 void readExactly(TableSource& source, char* into, std::size_t count) {
   if (source.read(into, count) != count) throw EngineError(text::ansi("Falha ao ler a tabela ") + source.displayName());
+}
+
+[[noreturn]] void throwWithoutAnsi(char32_t character, const std::string& place) {
+  throw EngineError(text::ansi("Caractere ") + codePointText(character) +
+                    text::ansi(" sem equivalente em Windows-1252") + place);
 }
 
 [[noreturn]] void failInvalidTable(const std::string& displayName, const std::string& fault) {
@@ -103,11 +107,12 @@ class HeaderReader {
 
   unsigned char version() const { return static_cast<unsigned char>(bytes_[dbf::kVersionAt]); }
 
-  // cpgText: the .cpg file beside the table, when there is one; it counts only when the header
-  // names no code page and the file names one.
+  // cpgText: the .cpg file beside the table, when there is one. A file that names a code page
+  // wins over the header's driver byte: tools write it where they know the text's code page and
+  // leave the byte as it was.
   CodePage codePage(const std::optional<std::string>& cpgText) const {
     const auto driver = static_cast<unsigned char>(bytes_[dbf::kLanguageDriverAt]);
-    if (driver == 0 && cpgText && !namesNoCodePage(*cpgText)) {
+    if (cpgText && !namesNoCodePage(*cpgText)) {
       const std::optional<CodePage> named = codePageOfName(*cpgText);
       if (!named)
         fail(text::ansi("página de código \"") + text::fromUtf8(*cpgText) +
@@ -120,7 +125,7 @@ class HeaderReader {
   }
 
   // Descriptors run from byte 32 to the 0x0D that ends them, which must lie inside the header.
-  Descriptors descriptors(std::size_t headerLength, std::size_t recordLength) const {
+  Descriptors descriptors(std::size_t headerLength, std::size_t recordLength, CodePage codePage) const {
     Descriptors found;
     const bool foxPro = isVisualFoxPro(version());
     int nullBits = 0;
@@ -130,7 +135,7 @@ class HeaderReader {
       if (at >= headerLength) fail(text::ansi("terminador da lista de campos ausente"));
       if (static_cast<unsigned char>(bytes_[at]) == dbf::kDescriptorEnd) break;
       if (at + dbf::kDescriptorSize > headerLength) fail(text::ansi("terminador da lista de campos ausente"));
-      Field field = descriptor(at, found.fields.size() + (found.nullFlags ? 2 : 1));
+      Field field = descriptor(at, found.fields.size() + (found.nullFlags ? 2 : 1), codePage);
       field.offset = field.fileOffset = offset;
       offset += field.length;
       if (offset > recordLength)
@@ -141,7 +146,7 @@ class HeaderReader {
         found.nullFlags.emplace(field.fileOffset, field.length);
         continue;
       }
-      if (foxPro && field.kind->takesLengthBit) ++nullBits;
+      if (foxPro && field.kind->takesLengthBit) field.lengthBit = nullBits++;
       if (foxPro && (static_cast<unsigned char>(bytes_[at + dbf::kFieldFlagsAt]) & dbf::kNullableField)) {
         field.nullBit = nullBits++;
         nullBitsNeeded = nullBits;
@@ -152,32 +157,64 @@ class HeaderReader {
     if (offset != recordLength)
       fail(text::ansi("comprimento do registro (") + std::to_string(recordLength) +
            text::ansi(") não confere com os campos (") + std::to_string(offset) + ")");
-    if (nullBitsNeeded > 0 &&
-        (!found.nullFlags || found.nullFlags->second * 8 < static_cast<std::size_t>(nullBitsNeeded)))
+    const std::size_t flagBits = found.nullFlags ? found.nullFlags->second * 8 : 0;
+    if (nullBitsNeeded > 0 && flagBits < static_cast<std::size_t>(nullBitsNeeded))
       fail(text::ansi("campo de nulos ausente ou curto demais para os campos que aceitam nulo"));
+    // Without its bit a varchar's value fills the field.
+    for (Field& field : found.fields)
+      if (static_cast<std::size_t>(field.lengthBit + 1) > flagBits) field.lengthBit = -1;
     return found;
   }
 
  private:
-  Field descriptor(std::size_t at, std::size_t number) const {
-    const std::string_view raw = bytes_.substr(at, dbf::kFieldNameSize);
-    const std::string_view name = raw.substr(0, raw.find('\0'));
-    if (name.empty()) fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" sem nome"));
-    for (const char c : name)
-      if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7F)
-        fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" com nome inválido"));
+  Field descriptor(std::size_t at, std::size_t number, CodePage codePage) const {
+    const std::string name = fieldName(at, number, codePage);
     const char type = bytes_[at + dbf::kFieldTypeAt];
-    const auto length = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldLengthAt]);
-    const FieldKind* kind = fieldKindOf(type, length);
+    const auto lengthByte = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldLengthAt]);
+    auto decimals = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldDecimalsAt]);
+    const FieldKind* kind = fieldKindOf(type, lengthByte);
     if (!kind)
-      fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") +
-           hexByte(static_cast<unsigned char>(type)) + text::ansi(" não suportado"));
-    if (length == 0) fail(text::ansi("campo ") + std::string(name) + text::ansi(" de comprimento zero"));
+      fail(text::ansi("campo ") + name + text::ansi(" de tipo ") + hexByte(static_cast<unsigned char>(type)) +
+           text::ansi(" não suportado"));
+    // Clipper and Harbour keep the high byte of a character field's length in its decimal count,
+    // which a character field has no other use for.
+    std::uint16_t length = lengthByte;
+    if (type == 'C' && decimals > 0) {
+      length = static_cast<std::uint16_t>(lengthByte + 256 * decimals);
+      decimals = 0;
+    }
+    if (length == 0) fail(text::ansi("campo ") + name + text::ansi(" de comprimento zero"));
     if (kind->fixedLength != 0 && length != kind->fixedLength)
-      fail(text::ansi("campo ") + std::string(name) + text::ansi(" de tipo ") + type + text::ansi(" com comprimento ") +
+      fail(text::ansi("campo ") + name + text::ansi(" de tipo ") + type + text::ansi(" com comprimento ") +
            std::to_string(length) + text::ansi(" (deve ser ") + std::to_string(kind->fixedLength) + ")");
-    const auto decimals = static_cast<std::uint8_t>(bytes_[at + dbf::kFieldDecimalsAt]);
-    return Field{std::string(name), type, kind, length, decimals, 0, 0};
+    return Field{name, type, kind, length, decimals, 0, 0};
+  }
+
+  // The name as the table's code page spells it, in the program's text. Other tools write any
+  // letter there (a CSV header's "MUNICÍPIO" or "NOME MUN"): only a name that is empty or holds a
+  // control byte is refused. A UTF-8 letter cut in two by the name's 10 bytes is dropped.
+  std::string fieldName(std::size_t at, std::size_t number, CodePage codePage) const {
+    const std::string_view raw = bytes_.substr(at, dbf::kFieldNameSize);
+    std::string_view stored = raw.substr(0, raw.find('\0'));
+    while (!stored.empty() && stored.back() == ' ') stored.remove_suffix(1);
+    if (stored.empty()) fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" sem nome"));
+    std::string name;
+    if (codePage == CodePage::Utf8) {
+      stored.remove_suffix(text::cutUtf8TailLength(stored));
+      name = text::fromUtf8(stored);
+    } else {
+      name.resize(stored.size());
+      const ByteMap& toAnsi = toAnsiMap(codePage);
+      for (std::size_t i = 0; i < stored.size(); ++i)
+        name[i] = static_cast<char>(toAnsi[static_cast<unsigned char>(stored[i])]);
+    }
+    for (const char c : name)
+      if (const char32_t shown = text::codePointOfAnsi(static_cast<unsigned char>(c));
+          shown < 0x20 || (shown >= 0x7F && shown < 0xA0))
+        fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" com caractere de controle ") +
+             hexByte(static_cast<unsigned>(shown)) + " no nome");
+    if (name.empty()) fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" sem nome"));
+    return name;
   }
 
   const std::string& name_;
@@ -241,11 +278,12 @@ DbfFile::FileLayout DbfFile::readHeader(TableSource& source) {
   readExactly(source, header.data() + dbf::kHeaderSize, headerLength - dbf::kHeaderSize);
 
   const HeaderReader reader(displayName_, header, fileSize);
-  codePage_ = reader.codePage(static_cast<unsigned char>(header[dbf::kLanguageDriverAt]) == 0 ? source.codePageName()
-                                                                                              : std::nullopt);
+  codePage_ = reader.codePage(source.codePageName());
   toAnsi_ = &toAnsiMap(codePage_);
+  for (std::size_t byte = 0; byte < toAnsi_->size(); ++byte)
+    losesLetters_ = losesLetters_ || losesLetter(*toAnsi_, static_cast<unsigned char>(byte));
   recordLength_ = headerNumber(header, dbf::kRecordLengthAt, 2);
-  Descriptors descriptors = reader.descriptors(headerLength, recordLength_);
+  Descriptors descriptors = reader.descriptors(headerLength, recordLength_, codePage_);
   fields_ = std::move(descriptors.fields);
   if (descriptors.nullFlags) {
     nullFlags_ = NullFlags{descriptors.nullFlags->first, descriptors.nullFlags->second};
@@ -269,7 +307,7 @@ DbfFile::HeldRanges DbfFile::holdOnly(const std::vector<std::size_t>& chosen) {
                         displayName_);
     if (!fields_[field].kind->readable) throwUnreadable(field);
     fields_[field].held = true;
-    nullable = nullable || fields_[field].nullBit >= 0;
+    nullable = nullable || fields_[field].nullBit >= 0 || fields_[field].lengthBit >= 0;
   }
   // The held parts of a file record in file order, each with where its place is noted.
   struct Part {
@@ -306,6 +344,7 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
   std::size_t room = mayDrop ? std::min(layout.recordCount, firstRoom) : layout.recordCount;
   records_ = RecordBytes(room * recordLength_);
   fileRecord_.reserve(room);
+  const HeldFixes fixes = heldFixes();
   RecordBytes buffer(kReadStep + layout.recordLength);
   std::size_t unread = layout.recordCount * layout.recordLength;
   std::size_t carried = 0;  // the start of a record cut by the previous step
@@ -337,7 +376,7 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
         into += length;
       }
       fileRecord_.push_back(static_cast<std::uint32_t>(number));
-      if (codePage_ == CodePage::Utf8) convertUtf8Fields(records_.data() + index * recordLength_, number);
+      if (fixes.any()) fixHeldRecord(fixes, records_.data() + index * recordLength_, number);
       if (mayDrop &&
           !request->keep(*this, index, std::string_view(records_.data() + index * recordLength_, recordLength_)))
         fileRecord_.pop_back();
@@ -356,27 +395,69 @@ void DbfFile::readRecords(TableSource& source, const FileLayout& layout, const H
   }
 }
 
-// A UTF-8 table's text becomes Windows-1252 in place: never longer, padded with blanks.
-void DbfFile::convertUtf8Fields(char* record, std::size_t fileRecord) const {
+DbfFile::HeldFixes DbfFile::heldFixes() const {
+  HeldFixes fixes;
   for (const Field& field : fields_) {
-    if (!field.held || !field.kind->showsStoredBytes) continue;
-    char* bytes = record + field.offset;
-    std::string_view value = trimTrailingPads(std::string_view(bytes, field.length));
-    if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
-    // Writers that cut a text to the field's width by bytes may cut its last letter in two: that
-    // letter is lost, not the table.
-    if (value.size() == field.length) value.remove_suffix(text::cutUtf8TailLength(value));
-    char32_t fault = 0;
-    const std::optional<std::string> ansi = text::fromUtf8Exactly(value, fault);
-    const std::string where = text::ansi(" no campo ") + field.name + text::ansi(" do registro ") +
-                              std::to_string(fileRecord + 1) + text::ansi(" da tabela ") + displayName_;
-    if (!ansi && fault == 0) throw EngineError(text::ansi("Texto UTF-8 inválido") + where);
-    if (!ansi)
-      throw EngineError(text::ansi("Caractere ") + codePointText(fault) +
-                        text::ansi(" sem equivalente em Windows-1252") + where);
-    std::memcpy(bytes, ansi->data(), ansi->size());
-    std::memset(bytes + ansi->size(), ' ', field.length - ansi->size());
+    if (!field.held) continue;
+    if (field.lengthBit >= 0 && field.kind->readable) fixes.varchars.push_back(&field);
+    if (field.type == 'D') fixes.dates.push_back(&field);
+    if (field.kind->showsStoredBytes && (codePage_ == CodePage::Utf8 || losesLetters_)) fixes.texts.push_back(&field);
   }
+  return fixes;
+}
+
+void DbfFile::fixHeldRecord(const HeldFixes& fixes, char* record, std::size_t fileRecord) const {
+  for (const Field* field : fixes.varchars) {
+    const auto flags =
+        static_cast<unsigned char>(record[nullFlagsOffset_ + static_cast<std::size_t>(field->lengthBit) / 8]);
+    if ((flags >> (field->lengthBit % 8) & 1) == 0) continue;
+    char* bytes = record + field->offset;
+    const std::size_t used = static_cast<unsigned char>(bytes[field->length - 1]);
+    if (used >= field->length)
+      throw EngineError(text::ansi("Comprimento ") + std::to_string(used) + text::ansi(" inválido") +
+                        placeOf(*field, fileRecord));
+    std::memset(bytes + used, ' ', field->length - used);
+  }
+  // Some writers keep an empty date as zeros, which would show and compare as a date.
+  for (const Field* field : fixes.dates) {
+    char* bytes = record + field->offset;
+    if (std::all_of(bytes, bytes + field->length, [](char c) { return c == '0'; }))
+      std::memset(bytes, ' ', field->length);
+  }
+  for (const Field* field : fixes.texts) {
+    if (codePage_ == CodePage::Utf8)
+      convertUtf8Field(*field, record + field->offset, fileRecord);
+    else
+      checkLettersHeld(*field, record + field->offset, fileRecord);
+  }
+}
+
+// A UTF-8 table's text becomes Windows-1252 in place: never longer, padded with blanks.
+void DbfFile::convertUtf8Field(const Field& field, char* bytes, std::size_t fileRecord) const {
+  std::string_view value = trimTrailingPads(std::string_view(bytes, field.length));
+  if (std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+  // Writers that cut a text to the field's width by bytes may cut its last letter in two: that
+  // letter is lost, not the table.
+  if (value.size() == field.length) value.remove_suffix(text::cutUtf8TailLength(value));
+  char32_t fault = 0;
+  const std::optional<std::string> ansi = text::fromUtf8Exactly(value, fault);
+  if (!ansi && fault == 0) throw EngineError(text::ansi("Texto UTF-8 inválido") + placeOf(field, fileRecord));
+  if (!ansi) throwWithoutAnsi(fault, placeOf(field, fileRecord));
+  std::memcpy(bytes, ansi->data(), ansi->size());
+  std::memset(bytes + ansi->size(), ' ', field.length - ansi->size());
+}
+
+// A letter the program's text cannot hold would read as "?" and match a search for "?".
+void DbfFile::checkLettersHeld(const Field& field, const char* bytes, std::size_t fileRecord) const {
+  for (std::size_t i = 0; i < field.length; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (losesLetter(*toAnsi_, byte)) throwWithoutAnsi(codePointOf(codePage_, byte), placeOf(field, fileRecord));
+  }
+}
+
+std::string DbfFile::placeOf(const Field& field, std::size_t fileRecord) const {
+  return text::ansi(" no campo ") + field.name + text::ansi(" do registro ") + std::to_string(fileRecord + 1) +
+         text::ansi(" da tabela ") + displayName_;
 }
 
 std::optional<std::size_t> DbfFile::findField(std::string_view name) const {

@@ -28,12 +28,15 @@ struct Field {
   std::string name;
   char type;  // the type letter
   const FieldKind* kind;
-  std::uint8_t length;
+  std::uint16_t length;  // above 255 only for a Clipper or Harbour character field
   std::uint8_t decimals;
   std::size_t offset;      // within the record as held in memory; the deletion flag is byte 0
   std::size_t fileOffset;  // within the record as stored
   bool held = true;        // false for a field its reader did not ask for or cannot read
   int nullBit = -1;        // its bit among a FoxPro table's null flags, when it may hold null
+  // A FoxPro varchar's bit among the null flags, set when the value is shorter than the field
+  // and its length is in the field's last byte.
+  int lengthBit = -1;
 };
 
 inline bool isNumeric(const Field& field) { return field.kind->value == ValueKind::Number; }
@@ -83,8 +86,10 @@ class DbfFile {
   // Records that are not deleted; record(i) counts only those.
   std::size_t recordCount() const { return fileRecord_.size(); }
   // The bytes of a record as held: its deletion flag, then the held fields (and the null flags
-  // when a held field may be null). With every field held, the record as stored in the file,
-  // a UTF-8 table's text aside. EngineError for an index beyond the records.
+  // when a held field may be null or is a varchar). With every field held, the record as stored
+  // in the file, but in the program's form: a UTF-8 table's text as Windows-1252, a varchar
+  // padded with blanks after its length, an empty date ("00000000") as blanks. EngineError for an
+  // index beyond the records.
   std::string_view record(std::size_t index) const;
   // EngineError for a field that is not held.
   std::string_view fieldBytes(std::size_t record, std::size_t field) const;
@@ -129,7 +134,19 @@ class DbfFile {
   FileLayout readHeader(TableSource& source);
   HeldRanges holdOnly(const std::vector<std::size_t>& chosen);
   void readRecords(TableSource& source, const FileLayout& layout, const HeldRanges& held, ReadRequest* request);
-  void convertUtf8Fields(char* record, std::size_t fileRecord) const;
+  // The held fields whose bytes are put in the program's form as each record is read.
+  struct HeldFixes {
+    std::vector<const Field*> varchars;
+    std::vector<const Field*> dates;
+    std::vector<const Field*> texts;  // of a UTF-8 table, or of a code page with letters Windows-1252 lacks
+    bool any() const { return !varchars.empty() || !dates.empty() || !texts.empty(); }
+  };
+  HeldFixes heldFixes() const;
+  void fixHeldRecord(const HeldFixes& fixes, char* record, std::size_t fileRecord) const;
+  void convertUtf8Field(const Field& field, char* bytes, std::size_t fileRecord) const;
+  void checkLettersHeld(const Field& field, const char* bytes, std::size_t fileRecord) const;
+  // " no campo NOME do registro 3 da tabela T.DBF", for a fault found while reading.
+  std::string placeOf(const Field& field, std::size_t fileRecord) const;
   [[noreturn]] void throwRecordOutOfRange(std::size_t index) const;
   [[noreturn]] void throwFieldNotHeld(std::size_t field) const;
   const Field& heldField(std::size_t field) const;
@@ -141,6 +158,7 @@ class DbfFile {
   std::size_t nullFlagsOffset_ = 0;  // within the record as held, when held
   CodePage codePage_ = CodePage::WindowsAnsi;
   const ByteMap* toAnsi_ = &toAnsiMap(CodePage::WindowsAnsi);
+  bool losesLetters_ = false;     // some byte of the code page has no Windows-1252 letter
   std::size_t recordLength_ = 0;  // as held
   RecordBytes records_;
   std::vector<std::uint32_t> fileRecord_;  // file record number (from 0) of each record held

@@ -246,7 +246,8 @@ constexpr FieldKind kFieldKinds[] = {
     {.letter = 'Y', .value = ValueKind::Number, .fixedLength = 8,      .appendText = appendCurrency},
     {.letter = 'T', .fixedLength = 8,                                  .appendText = appendDateTime},
     {.letter = '0', .hidden = true,                                    .appendText = appendNothing},
-    {.letter = 'V', .readable = false, .takesLengthBit = true,         .appendText = appendUnreadable},
+    // Varchar: held with blanks after its used length, so it reads as a character field.
+    {.letter = 'V', .showsStoredBytes = true, .takesLengthBit = true,  .appendText = appendCharacter},
     {.letter = 'Q', .readable = false, .takesLengthBit = true,         .appendText = appendUnreadable},
     {.letter = 'G', .readable = false,                                 .appendText = appendUnreadable},
     {.letter = 'P', .readable = false,                                 .appendText = appendUnreadable},

@@ -48,7 +48,8 @@ void writeMappedText(std::string_view bytes, const ByteMap& toAnsi, char* to);
 enum class TextShortcut { None, MappedBytes, PlainDigits };
 TextShortcut textShortcut(const FieldKind& kind);
 
-// The entry of a field's type letter and length; nullptr for a letter the engine does not know.
+// The entry of a field's type letter and length byte; nullptr for a letter the engine does not
+// know.
 const FieldKind* fieldKindOf(char letter, std::uint8_t length);
 
 // The value of a numeric field as its shown text reads: Number, Blank for an empty value, or

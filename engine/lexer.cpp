@@ -1,10 +1,14 @@
 #include "engine/lexer.hpp"
 
+#include "text/encoding.hpp"
+
 namespace qav94::engine {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isWordStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+// Statements are Windows-1252; a column named with accents by another tool ("MUNICÍPIO") can be
+// written as it is.
+bool isWordStart(char c) { return text::isAnsiLetter(static_cast<unsigned char>(c)) || c == '_'; }
 bool isWordPart(char c) { return isWordStart(c) || isDigit(c); }
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -23,11 +27,13 @@ Token Lexer::next() {
   const char following = position_ + 1 < source_.size() ? source_[position_ + 1] : '\0';
   if (isDigit(c) || (c == '.' && isDigit(following))) return number();
   if (isWordStart(c)) return word();
+  // clang-format off
   switch (c) {
     case '"': case '\'': return quoted();
     case ',': return take(TokenKind::Comma, 1);
     case '*': return take(TokenKind::Star, 1);
     case '-': return take(TokenKind::Minus, 1);
+    case '+': return take(TokenKind::Plus, 1);
     case '(': return take(TokenKind::LeftParen, 1);
     case ')': return take(TokenKind::RightParen, 1);
     case ';': return take(TokenKind::Semicolon, 1);
@@ -41,6 +47,7 @@ Token Lexer::next() {
       return take(TokenKind::Greater, 1);
     default: return take(TokenKind::Illegal, 1);
   }
+  // clang-format on
 }
 
 // A number ends at the first byte that cannot continue it, so a criterion value of all 15

@@ -75,6 +75,8 @@ class Parser {
     if (acceptKeyword("ORDER")) {
       expectKeyword("BY");
       do {
+        if (result.orderBy.size() == kMaxOrderTerms)
+          failAt("ORDER BY com mais de " + std::to_string(kMaxOrderTerms) + " colunas");
         OrderTerm term{columnName(), false};
         if (acceptKeyword("DESC"))
           term.descending = true;
@@ -188,12 +190,14 @@ class Parser {
         advance();
         return literal;
       }
-      case TokenKind::Minus: {
+      case TokenKind::Minus:
+      case TokenKind::Plus: {
+        // A sign belongs to the number it is written against; "+" changes nothing.
+        const bool negative = current_.kind == TokenKind::Minus;
+        const std::string sign(current_.text);
         advance();
-        if (current_.kind != TokenKind::Number) fail(text::ansi("número depois de \"-\""));
-        std::string negative(1, '-');
-        negative += current_.text;
-        auto literal = std::make_unique<NumberLiteral>(std::move(negative));
+        if (current_.kind != TokenKind::Number) fail(text::ansi("número depois de \"") + sign + "\"");
+        auto literal = std::make_unique<NumberLiteral>((negative ? "-" : "") + std::string(current_.text));
         advance();
         return literal;
       }

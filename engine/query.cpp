@@ -32,7 +32,9 @@ void Query::open() {
     if (i > 0) statement += '\n';
     statement += sql_[i];
   }
-  answer_.emplace(runStatement(statement, databaseName_.empty() ? std::filesystem::path(".") : databaseName_));
+  whileMemoryLasts(text::ansi("executar a consulta"), [&] {
+    answer_.emplace(runStatement(statement, databaseName_.empty() ? std::filesystem::path(".") : databaseName_));
+  });
   cursor_ = 0;
 }
 

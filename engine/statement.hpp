@@ -6,9 +6,11 @@
 //
 //   condition  := term {OR term}       term := factor {AND factor}
 //   factor     := ( condition ) | operand op operand     op := = <> < > <= >=
-//   operand    := column | number | -number | "text"
+//   operand    := column | number | -number | +number | "text"
 //
-// Keywords are case-insensitive. A direction applies to the column it follows.
+// Keywords and column names are case-insensitive; a column name may hold Windows-1252's accented
+// letters. A direction applies to the column it follows. An ORDER BY names at most
+// kMaxOrderTerms columns; a column named again is left out (its first place and direction hold).
 
 #include <string>
 #include <string_view>
@@ -17,6 +19,10 @@
 #include "engine/expression.hpp"
 
 namespace qav94::engine {
+
+// dBase and FoxPro tables hold at most 255 fields: no ORDER BY needs more distinct columns, and
+// each one more costs every answer row a key.
+inline constexpr std::size_t kMaxOrderTerms = 255;
 
 struct OrderTerm {
   std::string column;

@@ -42,10 +42,12 @@ void Table::setIndexName(std::string name) {
 
 void Table::open() {
   if (active()) return;
-  file_.emplace(
-      DbfFile::open(findTableFile(databaseName_.empty() ? std::filesystem::path(".") : databaseName_, tableName_)));
   try {
-    applyIndex();
+    whileMemoryLasts(text::ansi("abrir a tabela ") + tableName_, [&] {
+      file_.emplace(
+          DbfFile::open(findTableFile(databaseName_.empty() ? std::filesystem::path(".") : databaseName_, tableName_)));
+      applyIndex();
+    });
   } catch (...) {
     close();
     throw;

@@ -7,12 +7,13 @@
 namespace qav94::engine {
 
 enum class TokenKind {
-  Word,    // a name or keyword: letters, digits and "_", not starting with a digit
+  Word,    // a name or keyword: letters (accented ones too), digits and "_", not starting with a digit
   Number,  // digits with an optional "." and more digits
   String,  // "..." or '...', the quote doubled inside; text keeps the quotes
   Comma,
   Star,
   Minus,
+  Plus,
   LeftParen,
   RightParen,
   Semicolon,

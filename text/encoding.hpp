@@ -28,6 +28,14 @@ char32_t codePointOfAnsi(unsigned char byte);
 // The Windows-1252 byte for a character, or '?' when the code page has none.
 unsigned char ansiOfCodePoint(char32_t codePoint);
 
+// Whether a Windows-1252 byte is a letter: A-Z, a-z, the accented Latin letters, Š, Œ, Ž and
+// their lower case, Ÿ.
+bool isAnsiLetter(unsigned char byte);
+
+// The upper case of a Windows-1252 letter (ã as Ã, š as Š, ÿ as Ÿ); any other byte unchanged.
+// ß and µ have no upper case of one byte and stay.
+char upperAnsi(char c);
+
 // Windows-1252 text to UTF-8.
 std::string toUtf8(std::string_view ansi);
 

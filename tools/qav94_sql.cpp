@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "engine/query.hpp"
@@ -20,7 +22,8 @@ constexpr std::string_view kUsage =
     "  bytes ou Windows-1252) sobre as tabelas de DIR; escreve cada linha da resposta com os\n"
     "  campos separados por TAB e, por fim, \"ROWS n\". TAB, CR, LF e barra invertida dentro de\n"
     "  um valor saem como \\t, \\r, \\n e \\\\; os demais caracteres de controle (ESC, DEL...)\n"
-    "  como \\x seguido do código em dois dígitos hexadecimais (ESC sai como \\x1b).\n";
+    "  como \\x seguido do código em dois dígitos hexadecimais (ESC sai como \\x1b); as\n"
+    "  mensagens de erro, também. ARQUIVO deve ser um arquivo comum de até 1024 KB.\n";
 
 }  // namespace
 
@@ -43,8 +46,12 @@ int main(int argc, char** argv) {
     query.setDatabaseName(argv[1]);
     query.open();
     qav94::tools::printAnswer(query, stdout);
+  } catch (const std::bad_alloc&) {
+    std::fputs("Memória insuficiente\n", stderr);  // UTF-8, as the terminal shows it
+    return 1;
   } catch (const std::exception& failure) {  // every message is Windows-1252
-    std::fprintf(stderr, "%s\n", qav94::text::toUtf8(failure.what()).c_str());
+    const std::string shown = qav94::tools::terminalText(failure.what());
+    std::fprintf(stderr, "%s\n", shown.c_str());
     return 1;
   }
   return 0;

@@ -217,12 +217,11 @@ TEST(DbfReader, LanguageDriverSelectsTheCodePage) {
       {0x57, "\xC7\xE3\xC1", "ÇãÁ", CodePage::WindowsAnsi},
       {0x00, "\xC7\xE3\xC1", "ÇãÁ", CodePage::WindowsAnsi},
       {0x01, "\x80\x87\xA2\x90\xA4", "ÇçóÉñ", CodePage::Dos437},
-      {0x01, "\xB3\xE1", "?ß", CodePage::Dos437},  // a box-drawing line has no Windows-1252 byte
       {0x02, "\xC7\xC6\xB5\xE0\xE4\xE5\xD6", "ÃãÁÓõÕÍ", CodePage::Dos850},
-      {0x25, "\xC7", "Ã", CodePage::Dos850},  // Portuguese OEM, secondary
+      {0x25, "\xC7", "Ã", CodePage::Dos850},                           // Portuguese OEM, secondary
       {0x24, "\x84\x8E\x8B\x96\x8C\xA9", "ãÃÍÚÔÒ", CodePage::Dos860},  // Portuguese OEM
-      {0x24, "\xB3\xE1", "?ß", CodePage::Dos860},
-      {0x1C, "\x84\x8E\x98", "ÂÀ¤", CodePage::Dos863},  // French Canadian
+      {0x24, "\xE1?", "ß?", CodePage::Dos860},                         // a question mark stays one
+      {0x1C, "\x84\x8E\x98", "ÂÀ¤", CodePage::Dos863},                 // French Canadian
       {0x6C, "\x87\xA0", "ç¦", CodePage::Dos863},
       {0x08, "\x9B\x9D\xAF", "øØ¤", CodePage::Dos865},  // Nordic
       {0x17, "\x9B", "ø", CodePage::Dos865},
@@ -250,7 +249,7 @@ TEST(DbfReader, ReadsTheTableGdalWrote) {
   EXPECT_EQ(table.fields()[2].decimals, 15);
   EXPECT_EQ(table.fields()[3].type, 'D');
   const std::vector<std::vector<std::string>> expected = {{"SÃO JOSÉ", "120001", "12.5", "19940315"},
-                                                          {"ÓBIDOS", "120003", "", "00000000"}};
+                                                          {"ÓBIDOS", "120003", "", ""}};  // GDAL's empty date
   EXPECT_EQ(allTexts(table), expected);
 }
 
@@ -298,7 +297,9 @@ TEST(DbfReader, TruncatedOrCorruptTablesAreRefusedWithTheirFault) {
       {"unknown field type", withType(good, 0, 'X'), "campo UF de tipo 0x58 não suportado"},
       {"zero-length field", withByte(good, 32 + 16, 0), "campo UF de comprimento zero"},
       {"unnamed field", unnamed, "campo 1 sem nome"},
-      {"control byte in name", withByte(good, 33, 0x07), "campo 1 com nome inválido"},
+      {"control byte in name", withByte(good, 33, 0x07), "campo 1 com caractere de controle 0x07 no nome"},
+      {"DEL in name", withByte(good, 32 + 32 + 1, 0x7F), "campo 2 com caractere de controle 0x7F no nome"},
+      {"blank name", withByte(withByte(unnamed, 32, ' '), 33, ' '), "campo 1 sem nome"},
       {"bad deletion flag", withByte(good, 97 + 9, 'X'), "registro 2 com marca de exclusão inválida 0x58"},
       {"count beyond the end mark", withWord16(good, 4, 4) + std::string(8, ' '),
        "número de registros do cabeçalho (4) não confere com o arquivo, que termina após 3 registros"},

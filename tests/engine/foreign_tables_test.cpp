@@ -8,14 +8,13 @@
 #include "engine/dbf_file.hpp"
 #include "engine/error.hpp"
 #include "engine/query.hpp"
+#include "tests/engine/foreign_query.hpp"
 #include "tests/support/engine_error_text.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {
 namespace {
-
-const std::filesystem::path kFixtures = std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures";
 
 // Every record's first `width` fields as UTF-8 text, TAB-separated, one record a line.
 std::string recordLines(const DbfFile& table, std::size_t width) {
@@ -63,34 +62,13 @@ TEST(ForeignTables, TheFoxProNullFlagsAreHiddenAndReadPerField) {
   EXPECT_EQ(nulls, "111100000");
 }
 
-class ForeignQueryTest : public ::testing::Test {
- protected:
-  std::string column(const std::string& statement) {
-    query_.close();
-    query_.sql() = {text::ansi(statement)};
-    query_.setDatabaseName(directory_.path());
-    query_.open();
-    std::string out;
-    for (query_.first(); !query_.eof(); query_.next())
-      out += (out.empty() ? "" : "/") + text::toUtf8(query_.fieldText(0));
-    return out;
-  }
-
-  void copy(const std::string& fixture, const std::string& as) {
-    std::filesystem::copy_file(kFixtures / fixture, directory_ / as);
-  }
-
-  testing::ScratchDirectory directory_;
-  Query query_;
-};
-
 // GDAL writes the driver byte as 0 and names the code page in a .cpg file beside the table.
 TEST_F(ForeignQueryTest, AUtf8TableWithItsCpgFileComparesAsProgramText) {
   copy("gdal_utf8.dbf", "Cidades.DBF");
   copy("gdal_utf8.cpg", "cidades.CPG");
-  EXPECT_EQ(column("SELECT NOME FROM \"CIDADES.DBF\" WHERE NOME = \"Ceará\""), "Ceará");
-  EXPECT_EQ(column("SELECT NOME FROM \"cidades.dbf\" WHERE NOME >= \"S\" ORDER BY NOME"), "São João do Piauí");
-  EXPECT_EQ(column("SELECT NOME FROM \"cidades.dbf\" WHERE COD > 300000 OR NOME = \"ÓBIDOS\""), "Itaú de Minas/ÓBIDOS");
+  EXPECT_EQ(answer("SELECT NOME FROM \"CIDADES.DBF\" WHERE NOME = \"Ceará\""), "Ceará");
+  EXPECT_EQ(answer("SELECT NOME FROM \"cidades.dbf\" WHERE NOME >= \"S\" ORDER BY NOME"), "São João do Piauí");
+  EXPECT_EQ(answer("SELECT NOME FROM \"cidades.dbf\" WHERE COD > 300000 OR NOME = \"ÓBIDOS\""), "Itaú de Minas/ÓBIDOS");
 }
 
 // Each record has its own QTD: 42 (Feijó), -2147483646 (Açaí) and 2147483646, whose NOME, ATIVO,
@@ -119,19 +97,19 @@ TEST_F(ForeignQueryTest, FoxProValuesCompareAsTheyAreShown) {
       {"OBS = \"\"", "42/-2147483646/2147483646"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" WHERE " + c.where), c.quantities) << c.where;
-  EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY AREA DESC"), "2147483646/42/-2147483646");
-  EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY ATIVO, QTD"), "2147483646/-2147483646/42");
-  EXPECT_EQ(column("SELECT QTD FROM \"vfp.dbf\" ORDER BY VALOR DESC"), "42/-2147483646/2147483646");
+    EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" WHERE " + c.where), c.quantities) << c.where;
+  EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" ORDER BY AREA DESC"), "2147483646/42/-2147483646");
+  EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" ORDER BY ATIVO, QTD"), "2147483646/-2147483646/42");
+  EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" ORDER BY VALOR DESC"), "42/-2147483646/2147483646");
 }
 
 // A double is the shortest text that reads back as it: the value its writer gave, never the
 // digits of its binary expansion (1e23 is stored as 99999999999999991611392).
 TEST_F(ForeignQueryTest, ADoubleComparesAsItsShortestText) {
   copy("pydbf_doubles.dbf", "D.DBF");
-  EXPECT_EQ(column("SELECT K FROM \"d.dbf\" WHERE AREA = 100000000000000000000000"), "1");
-  EXPECT_EQ(column("SELECT K FROM \"d.dbf\" WHERE AREA = 0.30000000000000004 OR AREA = -123456789012345680"), "3/6");
-  EXPECT_EQ(column("SELECT K FROM \"d.dbf\" WHERE AREA > 9007199254740993 ORDER BY AREA"), "7/1/2");
+  EXPECT_EQ(answer("SELECT K FROM \"d.dbf\" WHERE AREA = 100000000000000000000000"), "1");
+  EXPECT_EQ(answer("SELECT K FROM \"d.dbf\" WHERE AREA = 0.30000000000000004 OR AREA = -123456789012345680"), "3/6");
+  EXPECT_EQ(answer("SELECT K FROM \"d.dbf\" WHERE AREA > 9007199254740993 ORDER BY AREA"), "7/1/2");
 }
 
 // One character field holding `stored`, with language driver 0 and the given .cpg text.
@@ -141,7 +119,7 @@ std::string readWithCpg(const std::string& stored, const std::optional<std::stri
   return text::toUtf8(DbfFile::fromBytes("t.dbf", bytes, cpg).fieldText(0, 0));
 }
 
-TEST(CodePageFile, NamesTheCodePageWhenTheHeaderNamesNone) {
+TEST(CodePageFile, NamesTheCodePage) {
   const struct {
     std::string cpg, stored, text;
   } cases[] = {
@@ -159,11 +137,25 @@ TEST(CodePageFile, NamesTheCodePageWhenTheHeaderNamesNone) {
       {"LATIN1", "\xE3", "ã"},
   };
   for (const auto& c : cases) EXPECT_EQ(readWithCpg(c.stored, c.cpg), c.text) << c.cpg;
-  // A driver byte in the header wins over the .cpg file.
-  EXPECT_EQ(readWithCpg("\xC7", std::string("UTF-8"), 0x02), "Ã");
+  // The .cpg file wins over a driver byte in the header: it is the more specific statement.
+  EXPECT_EQ(readWithCpg("\xC3\x83", std::string("UTF-8"), 0x02), "Ã");
+  EXPECT_EQ(readWithCpg("\xC7", std::string("CP850"), 0x57), "Ã");
+  EXPECT_EQ(readWithCpg("\xC7", std::string(" "), 0x02), "Ã");  // a blank one names nothing
   EXPECT_EQ(readWithCpg("\xE3", std::nullopt), "ã");
-  EXPECT_EQ(engineErrorOf([] { readWithCpg("A", std::string("KOI8-R")); }),
-            "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
+  for (const unsigned char driver : {0x00u, 0x57u})
+    EXPECT_EQ(engineErrorOf([&] { readWithCpg("A", std::string("KOI8-R"), driver); }),
+              "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
+}
+
+// Some tools leave the driver byte a Windows one (0x57) and write "UTF-8" in the .cpg: read by
+// the byte, "Ceará" would show as "CearÃ\x81" and no WHERE would find it.
+TEST_F(ForeignQueryTest, ACpgFileBesideADriverByteIsFollowed) {
+  std::string bytes = testing::readFile(kFixtures / "gdal_utf8.dbf");
+  bytes[29] = 0x57;
+  testing::writeFile(directory_ / "cidades.dbf", bytes);
+  copy("gdal_utf8.cpg", "cidades.cpg");
+  EXPECT_EQ(answer("SELECT NOME FROM \"cidades.dbf\" WHERE NOME = \"Ceará\""), "Ceará");
+  EXPECT_EQ(DbfFile::open(directory_ / "cidades.dbf").codePage(), CodePage::Utf8);
 }
 
 // Some tools leave the .cpg file empty: with no name in it, it names no code page and the table
@@ -241,9 +233,8 @@ TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
     std::uint8_t length;
     const char* what;
   } kinds[] = {
-      {'V', 10, "varchar"},          {'Q', 10, "varbinary"},       {'G', 4, "general"},
-      {'G', 10, "dBase general"},    {'P', 4, "picture"},          {'W', 4, "blob"},
-      {'B', 10, "dBase binary memo"},
+      {'Q', 10, "varbinary"}, {'G', 4, "general"}, {'G', 10, "dBase general"},
+      {'P', 4, "picture"},    {'W', 4, "blob"},    {'B', 10, "dBase binary memo"},
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.what);
@@ -294,25 +285,6 @@ TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
     EXPECT_EQ(engineErrorOf([&] { DbfFile::open(file, [](const DbfFile&) { return std::vector<std::size_t>{0, 1}; }); }),
               refusal);
   }
-}
-
-// Visual FoxPro gives a varchar a bit of the null flags before its null bit: the nullable fields
-// after it must read their own bits, not the varchar's.
-TEST(UnreadableFields, AFoxProVarcharKeepsItsBitsOfTheNullFlags) {
-  // NOTA: bits 0 (not full) and 1 (null); QTD: bit 2 (null); FLAGS is the null flags field.
-  std::string bytes = testing::tableBytes({{"NOTA", 'C', 6}, {"QTD", 'N', 4}, {"FLAGS", 'C', 1}},
-                                          {{"abc\x03", "7", "\x05"}, {"", "8", "\x02"}, {"", "9", "\x04"}});
-  bytes = testing::withByte(bytes, 0, 0x32);
-  bytes.replace(32 + 2 * 32, 11, std::string("_NullFlags\0", 11));
-  bytes = testing::withType(testing::withType(bytes, 2, '0'), 0, 'V');
-  bytes = testing::withByte(bytes, 32 + 18, 0x02);       // NOTA may be null
-  bytes = testing::withByte(bytes, 32 + 32 + 18, 0x02);  // QTD too
-  const DbfFile table = DbfFile::fromBytes("t.dbf", bytes);
-  ASSERT_EQ(table.fields().size(), 2u);
-  std::string quantities;
-  for (std::size_t r = 0; r < table.recordCount(); ++r) quantities += table.fieldText(r, 1) + ";";
-  EXPECT_EQ(quantities, ";8;;");
-  EXPECT_EQ(engineErrorOf([&] { table.fieldText(1, 0); }), "O campo NOTA da tabela t.dbf é do tipo V, que o programa não lê");
 }
 
 }  // namespace

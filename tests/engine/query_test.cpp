@@ -103,6 +103,7 @@ TEST_F(QueryTest, ComparisonsOfTextAndNumbers) {
       {"(COD = 120000 OR COD = 130000) AND UF = \"AM\"", "AMAZONAS"},
       {"(COD=120000) AND (V > 1              AND V <= 10             )", "ACRE"},
       {"COD < 123456789012345AND UF = \"PA\"", "RIO"},
+      {"COD = +120000 OR V > +99", "ACRE/RIO BRANCO"},
   };
   for (const auto& c : cases) EXPECT_EQ(names(c.where), c.names) << c.where;
 }
@@ -117,6 +118,9 @@ TEST_F(QueryTest, OrderByIsStablePerColumnAndDirected) {
       {"UF, V\ndesc ", "SEM UF/RIO BRANCO/ACRE/XAPURI/MANAUS/AMAZONAS/RIO"},  // desc only for V
       {"UF DESC, COD", "RIO/AMAZONAS/MANAUS/ACRE/RIO BRANCO/XAPURI/SEM UF"},
       {"NOME", "ACRE/AMAZONAS/MANAUS/RIO/RIO BRANCO/SEM UF/XAPURI"},
+      // A column named again is left out: its first place and direction hold.
+      {"V DESC, NOME, v, nome DESC", "RIO BRANCO/ACRE/RIO/SEM UF/XAPURI/MANAUS/AMAZONAS"},
+      {"UF, V desc, uf DESC, V", "SEM UF/RIO BRANCO/ACRE/XAPURI/MANAUS/AMAZONAS/RIO"},
   };
   for (const auto& c : cases) {
     run("SELECT NOME FROM \"T.DBF\" ORDER BY " + c.order);

@@ -153,5 +153,20 @@ TEST(Statement, NestingIsBoundedAndLongChainsStayFlat) {
   EXPECT_EQ(s.where->kind(), ExpressionKind::Or);
 }
 
+// The program writes at most 21 ordering columns; a statement from elsewhere may repeat one
+// thousands of times, and every term costs each answer row a key.
+TEST(Statement, OrderByTermsAreBounded) {
+  const auto orderedBy = [](std::size_t terms) {
+    std::string statement = "SELECT A FROM \"T\" ORDER BY A";
+    for (std::size_t i = 1; i < terms; ++i) statement += ", A";
+    return statement;
+  };
+  EXPECT_EQ(parseStatement(orderedBy(kMaxOrderTerms)).orderBy.size(), kMaxOrderTerms);
+  const std::string longer = orderedBy(kMaxOrderTerms + 1);
+  EXPECT_EQ(syntaxError(longer), "Erro de sintaxe na linha 1, coluna " + std::to_string(longer.size()) +
+                                     ": ORDER BY com mais de 255 colunas");
+  EXPECT_EQ(syntaxError(orderedBy(10000)), syntaxError(longer));
+}
+
 }  // namespace
 }  // namespace qav94::engine

@@ -30,9 +30,9 @@ void readEveryField(const std::string& bytes, std::optional<std::string> codePag
 int readDbfTable(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   readEveryField(bytes, std::nullopt);
-  // A table without a language driver may have a .cpg file beside it: read it as UTF-8 too.
-  constexpr std::size_t kLanguageDriverAt = 29;
-  if (size > kLanguageDriverAt && data[kLanguageDriverAt] == 0) readEveryField(bytes, "UTF-8");
+  // A .cpg file beside the table names its code page whatever the driver byte says: read it as
+  // UTF-8 too.
+  readEveryField(bytes, "UTF-8");
   return 0;
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -258,6 +259,69 @@ TEST_F(Qav94Sql, FailuresPrintTheMessageAndExitWithStatus1) {
   const ProcessResult usage = runProcess({QAV94_SQL, tables_.string()}, scratch_.path());
   EXPECT_EQ(usage.status, 2);
   EXPECT_NE(usage.err.find("uso: qav94-sql"), std::string::npos) << usage.err;
+}
+
+// A statement file is read whole before anything runs: what is no regular file of a statement's
+// size is refused unread (a FIFO would wait for a writer forever, a device never end).
+TEST_F(Qav94Sql, StatementFilesThatCannotBeStatementsAreRefusedUnread) {
+  const auto fifo = scratch_.path() / "fifo.sql";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto large = scratch_.path() / "large.sql";
+  writeFile(large, "SELECT * FROM \"QAV941.DBF\"" + std::string(std::size_t{1} << 20, ' '));
+  const struct {
+    std::filesystem::path file;
+    std::string message;
+  } cases[] = {
+      {fifo, "O arquivo de comando " + fifo.string() + " não é um arquivo comum"},
+      {"/dev/zero", "O arquivo de comando /dev/zero não é um arquivo comum"},
+      {tables_, "O arquivo de comando " + tables_.string() + " não é um arquivo comum"},
+      {large, "O arquivo de comando " + large.string() + " tem mais de 1024 KB"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult result = runProcess({QAV94_SQL, tables_.string(), c.file.string()}, scratch_.path());
+    EXPECT_EQ(result.status, 1) << c.file;
+    EXPECT_EQ(result.err, c.message + "\n");
+  }
+  // At the bound, a statement file still runs.
+  const ProcessResult atTheBound =
+      runStatement("SELECT UF FROM \"QAV942.DBF\"" + std::string((std::size_t{1} << 20) - 28, ' '));
+  EXPECT_EQ(atTheBound.status, 0) << atTheBound.err;
+}
+
+// A file name, a .cpg text or the statement's own text can carry terminal commands into a message.
+TEST_F(Qav94Sql, ControlBytesInMessagesArePrintedEscaped) {
+  const ProcessResult missing = runStatement("SELECT * FROM \"\x1b]0;x\x07.DBF\"");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("\\x1b]0;x\\x07.DBF"), std::string::npos) << missing.err;
+  EXPECT_EQ(missing.err.find('\x1b'), std::string::npos);
+
+  writeFile(tables_ / "QAV942.CPG", "\x1b[2JKOI8");
+  const ProcessResult cpg = runStatement("SELECT UF FROM \"QAV942.DBF\"");
+  EXPECT_EQ(cpg.status, 1);
+  EXPECT_NE(cpg.err.find("\"\\x1b[2JKOI8\" do arquivo .cpg"), std::string::npos) << cpg.err;
+}
+
+// A table that asks for more memory than there is (here a sparse file of 2 TB, every record kept)
+// is refused in Portuguese, never with the runtime's "std::bad_alloc".
+TEST_F(Qav94Sql, RunningOutOfMemoryIsSaidInPortuguese) {
+  if (readFile("/proc/sys/vm/overcommit_memory").starts_with("1"))
+    GTEST_SKIP() << "the system promises any amount of memory";
+  const auto huge = scratch_.path() / "huge";
+  std::filesystem::create_directory(huge);
+  std::string header = qav94::testing::tableBytes({{"NOME", 'C', 250}}, {});
+  header.pop_back();  // the end-of-file mark: records follow
+  const std::size_t records = (std::size_t{2} << 40) / 251;
+  for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<char>(records >> (8 * i));
+  writeFile(huge / "H.DBF", header);
+  std::filesystem::resize_file(huge / "H.DBF", header.size() + records * 251);
+  const auto file = scratch_.path() / "statement.sql";
+  writeFile(file, "SELECT * FROM \"H.DBF\"");
+  // The sanitizers' allocator fails such a request instead of ending the process.
+  const ProcessResult result =
+      runProcess({"/usr/bin/env", "ASAN_OPTIONS=allocator_may_return_null=1", QAV94_SQL, huge.string(), file.string()},
+                 scratch_.path());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "Memória insuficiente para executar a consulta\n");
 }
 
 // A value holding a TAB, a line end or a backslash must not split its row or field.

@@ -1,8 +1,13 @@
 #include "tools/sqlrun/statement_file.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -61,14 +66,38 @@ std::vector<std::string> statementLines(std::string_view fileBytes) {
   return lines;
 }
 
+// Opened without waiting and checked before a byte is read: a FIFO would wait for a writer
+// forever, a device would be read without end.
 std::string readWholeFile(const std::filesystem::path& file) {
-  const auto fail = [&] {
-    throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + text::shownPath(file));
+  const std::string shown = text::shownPath(file);
+  const auto fail = [&] { throw std::runtime_error(text::ansi("Não foi possível ler o arquivo ") + shown); };
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) fail();
+  const std::unique_ptr<int, void (*)(int*)> closer(new int(fd), [](int* f) {
+    ::close(*f);
+    delete f;
+  });
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) fail();
+  if (!S_ISREG(status.st_mode))
+    throw std::runtime_error(text::ansi("O arquivo de comando ") + shown + text::ansi(" não é um arquivo comum"));
+  const auto tooLarge = [&] {
+    throw std::runtime_error(text::ansi("O arquivo de comando ") + shown + text::ansi(" tem mais de ") +
+                             std::to_string(kLargestStatementFile / 1024) + " KB");
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) fail();
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) fail();
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestStatementFile) tooLarge();
+  // Read to its end, which may have moved since: never more than the bound and one byte.
+  std::string bytes(kLargestStatementFile + 1, '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) fail();
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  if (done > kLargestStatementFile) tooLarge();
+  bytes.resize(done);
   return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A statement file as the engine wants it: Windows-1252 lines.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,8 +15,13 @@ namespace qav94::tools {
 // without an end counts. UTF-16 that is not well-formed is a std::runtime_error.
 std::vector<std::string> statementLines(std::string_view fileBytes);
 
-// The bytes of a file, or a std::runtime_error naming it. Messages are Portuguese, in
-// Windows-1252, like the engine's.
+// The program's statements are a few kilobytes (251 columns, 30 municipalities, 21 ordering
+// columns stay under 10 KB): a statement file of more is no statement of its kind.
+inline constexpr std::size_t kLargestStatementFile = std::size_t{1} << 20;
+
+// The bytes of a regular file of at most kLargestStatementFile bytes, or a std::runtime_error
+// naming it (a FIFO, a device or a folder are refused without being read). Messages are
+// Portuguese, in Windows-1252, like the engine's.
 std::string readWholeFile(const std::filesystem::path& file);
 
 }  // namespace qav94::tools
