@@ -29,6 +29,9 @@ class Application {
   // Opens the help viewer at a topic. A help file that is missing or unreadable, or a topic it
   // does not hold, is reported in a plain message box instead.
   void helpJump(const std::string& context);
+  // The topic F1 opens on a form without a help button of its own.
+  const std::string& mainHelpContext() const { return mainHelpContext_; }
+  void setMainHelpContext(std::string context) { mainHelpContext_ = std::move(context); }
 
   int screenWidth() const;
   int screenHeight() const;
@@ -72,6 +75,7 @@ class Application {
   Platform& platform_;
   std::string title_;
   std::string helpFile_;
+  std::string mainHelpContext_;
   std::vector<Form*> forms_;
   // Visible forms in activation order, the active one last.
   std::vector<Form*> stack_;
