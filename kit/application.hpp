@@ -57,6 +57,8 @@ class Application {
   void messageBox(const std::string& text);
   void informationBox(const std::string& text);
   void warningBox(const std::string& text);
+  // A question with "Sim" and "Não" and the title as caption; true for "Sim".
+  bool questionBox(const std::string& text);
 
   // Ends the program with an exit code (the message loop returns it).
   void terminate(int exitCode);
