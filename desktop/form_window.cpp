@@ -1,5 +1,12 @@
 #include "desktop/form_window.hpp"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+
 #include "desktop/control_layout.hpp"
 #include "desktop/depth_guard.hpp"
 #include "desktop/drag_source.hpp"
@@ -9,13 +16,6 @@
 #include "desktop/view_factory.hpp"
 #include "desktop/window_frame.hpp"
 #include "kit/application.hpp"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDropEvent>
-#include <QKeyEvent>
-
-#include <algorithm>
 
 namespace qav94::desktop {
 

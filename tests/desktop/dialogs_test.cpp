@@ -1,12 +1,12 @@
 // The variables, products and ordering dialogs on the desktop: opened from the toolbar, used
 // with the keyboard and the mouse, closed with Enter and Esc; a screenshot of each state.
 
+#include <functional>
+
 #include <QApplication>
 #include <QListView>
 #include <QRadioButton>
 #include <QScrollBar>
-
-#include <functional>
 
 #include "program_fixture.hpp"
 #include "request/criterion_lines.hpp"
