@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "desktop/control_layout.hpp"
 #include "desktop/depth_guard.hpp"
@@ -203,7 +204,25 @@ void FormWindow::dispatch(const std::function<void()>& action) const { form_.app
 bool FormWindow::event(QEvent* event) {
   if (detached_) return QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) host_.windowActivated(*this);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+      !minimisable(form_.borderStyle(), form_.borderIcons())) {
+    // A window manager may minimise a window without a minimise box all the same (its menu,
+    // its keys); nothing of the program would bring it back, and a minimised modal window
+    // leaves every other window dead. It comes back at once.
+    QTimer::singleShot(0, this, [this] { restoreFromMinimised(); });
+  }
   return QWidget::event(event);
+}
+
+void FormWindow::restoreFromMinimised() {
+  if (detached_ || !isVisible() || !isMinimized()) return;
+  Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
+  if (form_.windowState() == kit::WindowState::Maximized) state |= Qt::WindowMaximized;
+  setWindowState(state);
+  if (form_.active()) {
+    raise();
+    activateWindow();
+  }
 }
 
 // Only a form with a system menu has a close box; a window without one cannot be closed from
