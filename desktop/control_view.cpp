@@ -17,6 +17,7 @@ ControlView::ControlView(kit::Control& control, QWidget& widget, ViewHost& host)
 ControlView::~ControlView() = default;
 
 void ControlView::attach() {
+  kindFocusPolicy_ = widget_.focusPolicy();
   for (kit::Change change : {kit::Change::Style, kit::Change::Enabled, kit::Change::Text, kit::Change::Items,
                              kit::Change::Cells, kit::Change::Selection, kit::Change::Progress,
                              kit::Change::Checked, kit::Change::Visibility, kit::Change::Geometry}) {
@@ -74,6 +75,7 @@ void ControlView::applyStyle() {
     widget_.unsetCursor();
   }
   widget_.setToolTip(control_.showHint() ? toQString(control_.hint()) : QString());
+  widget_.setFocusPolicy(control_.tabStop() ? kindFocusPolicy_ : Qt::NoFocus);
 }
 
 }  // namespace qav94::desktop

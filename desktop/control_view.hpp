@@ -66,6 +66,7 @@ class ControlView : public QObject {
   kit::Control& control_;
   QWidget& widget_;
   ViewHost& host_;
+  Qt::FocusPolicy kindFocusPolicy_ = Qt::NoFocus;  // what the kind's widget takes when a tab stop
   int syncing_ = 0;
 };
 

@@ -69,11 +69,16 @@ void DesktopPlatform::showMessage(kit::MessageKind kind, const std::string& capt
   showBox(kind, toQString(caption), toQString(text));
 }
 
-void DesktopPlatform::showBox(kit::MessageKind kind, const QString& caption, const QString& text) {
+bool DesktopPlatform::askYesNo(const std::string& caption, const std::string& text) {
+  return showBox(kit::MessageKind::Question, toQString(caption), toQString(text));
+}
+
+bool DesktopPlatform::showBox(kit::MessageKind kind, const QString& caption, const QString& text) {
   windowsChanged();
-  runMessageBox(kind, caption, text, dialogParent(), messageWatcher_);
+  const bool yes = runMessageBox(kind, caption, text, dialogParent(), messageWatcher_);
   // The window under the box gets the activation back: an echo, not the user's doing.
   windowsChanged();
+  return yes;
 }
 
 void DesktopPlatform::showForm(kit::Form& form) {

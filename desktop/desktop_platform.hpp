@@ -43,6 +43,7 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
   void showMessage(kit::MessageKind kind, const std::string& caption, const std::string& text) override;
+  bool askYesNo(const std::string& caption, const std::string& text) override;
   void showForm(kit::Form& form) override;
   void hideForm(kit::Form& form) override;
   void raiseForm(kit::Form& form) override;
@@ -84,7 +85,8 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   void formCursorChanged(const kit::Form& form, bool hourglass) override;
   void widgetChanged(QWidget& widget) override;
 
-  void showBox(kit::MessageKind kind, const QString& caption, const QString& text);
+  // True when a question is answered "Sim".
+  bool showBox(kit::MessageKind kind, const QString& caption, const QString& text);
   // The program changed the windows: start (or restart) the settling time.
   void windowsChanged();
   void settleActivation();

@@ -64,6 +64,7 @@ ControlView& FormWindow::ensureView(kit::Control& control) {
 
 void FormWindow::showAndActivate() {
   applyGeometry();
+  applyFocusOrder();
   if (form_.windowState() == kit::WindowState::Maximized) {
     showMaximized();
   } else {
@@ -157,6 +158,23 @@ void FormWindow::applyLook() {
   host_.formCursorChanged(form_, hourglass);
 }
 
+// Qt's chain starts in widget creation order; the form's order is put in its place, and the
+// first control of it that can take the keyboard has the focus when the form names none.
+void FormWindow::applyFocusOrder() {
+  QWidget* previous = nullptr;
+  QWidget* first = nullptr;
+  for (const kit::Control* control : form_.focusOrder()) {
+    ControlView* view = viewOf(*control);
+    if (view == nullptr) continue;
+    QWidget* widget = &view->widget();
+    if (previous != nullptr) setTabOrder(previous, widget);
+    previous = widget;
+    if (first == nullptr && control->reachable() && widget->focusPolicy() != Qt::NoFocus) first = widget;
+  }
+  const kit::Control* focused = form_.focusedControl();
+  if (first != nullptr && (focused == nullptr || !focused->reachable())) first->setFocus(Qt::TabFocusReason);
+}
+
 void FormWindow::applyFocus() {
   const kit::Control* focused = form_.focusedControl();
   ControlView* view = focused != nullptr ? viewOf(*focused) : nullptr;
@@ -207,6 +225,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_Escape:
       dispatch([this] { form_.pressEscape(); });
+      return;
+    case Qt::Key_F1:
+      dispatch([this] { form_.pressHelp(); });
       return;
     default:
       QWidget::keyPressEvent(event);

@@ -59,6 +59,7 @@ class FormWindow : public QWidget, private ViewHost {
   void applyGeometry();
   void applyLook();
   void applyFocus();
+  void applyFocusOrder();
   void followFocus(QWidget* now);
   // The dragged control of this form that a drag event carries, or null.
   kit::Control* draggedControl(const QDropEvent& event) const;

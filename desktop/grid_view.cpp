@@ -63,6 +63,8 @@ class GridWidget : public QTableView {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Tab leaves the grid for the window's buttons; the arrows move inside it.
+    setTabKeyNavigation(false);
   }
 
   GridModel& gridModel() const { return *model_; }

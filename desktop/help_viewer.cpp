@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -36,6 +37,8 @@ HelpViewer::HelpViewer() : topics_(new QListWidget), browser_(new QTextBrowser) 
       showTopic(file_.topics()[static_cast<std::size_t>(row)].context);
     }
   });
+  // Esc closes the viewer, whichever of its parts has the focus.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
   resize(660, 460);
 }
 

@@ -22,6 +22,8 @@ class MemoView : public ControlView {
     widget_.setLineWidth(1);
     // The old text boxes wrote close to their frame.
     widget_.document()->setDocumentMargin(2);
+    // Tab goes on to the next control, as in a dialog's text box; it types no tab character.
+    widget_.setTabChangesFocus(true);
   }
 
  protected:

@@ -4,6 +4,8 @@
 #include "desktop/view_kinds.hpp"
 #include "kit/speed_button.hpp"
 
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -21,6 +23,22 @@ class SpeedButtonWidget : public QToolButton {
   void mouseDoubleClickEvent(QMouseEvent*) override {
     if (onDoubleClick) onDoubleClick();
   }
+
+  // The arrows walk the toolbar as Tab and Shift+Tab do.
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+      default:
+        QToolButton::keyPressEvent(event);
+    }
+  }
 };
 
 class SpeedButtonView : public ControlView {
@@ -29,8 +47,10 @@ class SpeedButtonView : public ControlView {
       : ControlView(button, *new SpeedButtonWidget(&parent), host),
         button_(button),
         widget_(static_cast<SpeedButtonWidget&>(widget())) {
-    widget_.setFocusPolicy(Qt::NoFocus);
+    // Reached by the keyboard only: a click leaves the focus where it was, as on the old toolbar.
+    widget_.setFocusPolicy(Qt::TabFocus);
     connect(&widget_, &QToolButton::clicked, this, [this] { userAction([this] { button_.click(); }); });
+    connect(&shortcut_, &QShortcut::activated, this, [this] { userAction([this] { button_.click(); }); });
     widget_.onDoubleClick = [this] { userAction([this] { button_.doubleClick(); }); };
   }
 
@@ -39,6 +59,13 @@ class SpeedButtonView : public ControlView {
   QPalette::ColorRole textRole() const override { return QPalette::ButtonText; }
 
   void apply(kit::Change change) override {
+    if (change == kit::Change::Style) {
+      const QString key = toQString(button_.shortcut());
+      shortcut_.setKey(QKeySequence::fromString(key, QKeySequence::PortableText));
+      if (button_.showHint() && !key.isEmpty()) {
+        widget_.setToolTip(QStringLiteral("%1 (%2)").arg(toQString(button_.hint()), key));
+      }
+    }
     if (change == kit::Change::Text || change == kit::Change::Style || change == kit::Change::Geometry) {
       widget_.setText(toQString(button_.caption()));
       if (button_.glyph().empty()) {
@@ -62,6 +89,8 @@ class SpeedButtonView : public ControlView {
 
   kit::SpeedButton& button_;
   SpeedButtonWidget& widget_;
+  // Anywhere in the button's window, while the button shows.
+  QShortcut shortcut_{&widget_};
 };
 
 }  // namespace

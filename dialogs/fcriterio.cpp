@@ -81,6 +81,9 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
   setUpLabel(Label3, 362, 238, "Valor");
   Edit2.setBounds(362, 254, 119, 22);
   for (kit::Edit* part : {&Edit1, &Edit4, &Edit2}) part->setReadOnly(true);
+  // The description, unit and expression boxes only show what the stages chose: Tab passes
+  // them by, from the copy button straight on to "Confirma".
+  for (kit::Edit* shown : {&Edit3, &Edit6, &Edit1, &Edit4, &Edit2}) shown->setTabStop(false);
   setUpLabel(Label2, 488, 238, ansi("Op. Lógico"));
   setUpLabel(Label9, 488, 256, "AND");
   Label2.hide();
@@ -111,6 +114,11 @@ TFCRITERIO::TFCRITERIO(Program& program) : kit::Form(program.application(), "FCR
   ListBox2.onDblClick = [this] { Button2Click(); };
   ListBox5.onDblClick = [this] { Button2Click(); };
   MaskEdit1.onDblClick = [this] { Button2Click(); };
+  // Enter in a stage's picker copies its choice, as a double click does; the default button
+  // would close the dialog and drop the criterion being built.
+  setEnterButton(ListBox2, Button2);
+  setEnterButton(ListBox5, Button2);
+  setEnterButton(MaskEdit1, Button2);
   Button11.onClick = [this] { Button11Click(); };
   Button5.onClick = [this] { Button5Click(); };
   Button6.onClick = [this] { Button6Click(); };

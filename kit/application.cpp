@@ -95,6 +95,8 @@ void Application::dispatch(const std::function<void()>& handler) {
 
 void Application::messageBox(const std::string& text) { platform_.showMessage(MessageKind::Plain, title_, text); }
 
+bool Application::questionBox(const std::string& text) { return platform_.askYesNo(title_, text); }
+
 void Application::informationBox(const std::string& text) {
   platform_.showMessage(MessageKind::Information, title_, text);
 }

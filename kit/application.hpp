@@ -29,6 +29,9 @@ class Application {
   // Opens the help viewer at a topic. A help file that is missing or unreadable, or a topic it
   // does not hold, is reported in a plain message box instead.
   void helpJump(const std::string& context);
+  // The topic F1 opens on a form without a help button of its own.
+  const std::string& mainHelpContext() const { return mainHelpContext_; }
+  void setMainHelpContext(std::string context) { mainHelpContext_ = std::move(context); }
 
   int screenWidth() const;
   int screenHeight() const;
@@ -54,6 +57,8 @@ class Application {
   void messageBox(const std::string& text);
   void informationBox(const std::string& text);
   void warningBox(const std::string& text);
+  // A question with "Sim" and "Não" and the title as caption; true for "Sim".
+  bool questionBox(const std::string& text);
 
   // Ends the program with an exit code (the message loop returns it).
   void terminate(int exitCode);
@@ -72,6 +77,7 @@ class Application {
   Platform& platform_;
   std::string title_;
   std::string helpFile_;
+  std::string mainHelpContext_;
   std::vector<Form*> forms_;
   // Visible forms in activation order, the active one last.
   std::vector<Form*> stack_;

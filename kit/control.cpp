@@ -99,6 +99,7 @@ void Control::parentStyleChanged(StyleSource source) {
 void Control::setCursor(Cursor cursor) { assign(cursor_, cursor, Change::Style); }
 void Control::setHint(std::string hint) { assign(hint_, std::move(hint), Change::Style); }
 void Control::setShowHint(bool showHint) { assign(showHint_, showHint, Change::Style); }
+void Control::setTabStop(bool tabStop) { assign(tabStop_, tabStop, Change::Style); }
 
 void Control::setFocus() { owner_.focus(*this); }
 bool Control::focused() const { return owner_.focusedControl() == this; }

@@ -85,6 +85,10 @@ class Control : public Bounded {
   bool showHint() const { return showHint_; }
   void setShowHint(bool showHint);
 
+  // Whether the keyboard reaches the control: off, neither Tab nor a click gives it the focus.
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(bool tabStop);
+
   // Gives this control the keyboard focus of its form (Form::focusedControl()).
   void setFocus();
   bool focused() const;
@@ -126,6 +130,7 @@ class Control : public Bounded {
   Align align_ = Align::None;
   bool visible_ = true;
   bool enabled_ = true;
+  bool tabStop_ = true;
   bool parentFont_ = true;
   Font font_;
   bool parentColor_;

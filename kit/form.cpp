@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "kit/application.hpp"
+#include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
 #include "kit/error.hpp"
+#include "kit/speed_button.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::kit {
@@ -134,13 +136,96 @@ Button* reachableButton(Control* control) {
   return button->reachable() ? button : nullptr;
 }
 
+// Clicks a push or speed button; false when control is neither or cannot be reached.
+bool clickButton(Control* control) {
+  if (Button* button = reachableButton(control)) {
+    button->click();
+    return true;
+  }
+  if (control != nullptr && control->kind() == ControlKind::SpeedButton && control->reachable()) {
+    static_cast<SpeedButton*>(control)->click();
+    return true;
+  }
+  return false;
+}
+
+bool takesKeyboard(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::ListBox:
+    case ControlKind::Edit:
+    case ControlKind::MaskEdit:
+    case ControlKind::Button:
+    case ControlKind::BitBtn:
+    case ControlKind::SpeedButton:
+    case ControlKind::Memo:
+    case ControlKind::RadioGroup:
+    case ControlKind::StringGrid:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct PlaceOnForm {
+  Control* control;
+  int top, left, bottom;
+};
+
+// A control's place in the form's client area.
+PlaceOnForm placeOnForm(Control& control) {
+  int top = 0;
+  int left = 0;
+  for (const Control* at = &control; at != nullptr; at = at->parent()) {
+    top += at->top();
+    left += at->left();
+  }
+  return {&control, top, left, top + control.height()};
+}
+
+// The "OK", "CANCELA" and "AJUDA" of a dialog close its work: they come after the rest.
+bool closesTheDialog(const Control& control) {
+  return control.kind() == ControlKind::BitBtn && static_cast<const BitBtn&>(control).bitKind() != BitBtnKind::Custom;
+}
+
+// Reading order: controls whose heights overlap make one row (a list and the buttons beside
+// it), rows go top to bottom and each row left to right.
+void appendInReadingOrder(std::vector<PlaceOnForm> places, std::vector<Control*>& order) {
+  std::stable_sort(places.begin(), places.end(), [](const PlaceOnForm& a, const PlaceOnForm& b) {
+    return std::pair(a.top, a.left) < std::pair(b.top, b.left);
+  });
+  for (auto row = places.begin(); row != places.end();) {
+    auto end = row;
+    for (int bottom = row->bottom; end != places.end() && end->top < bottom; ++end) {
+      bottom = std::max(bottom, end->bottom);
+    }
+    std::stable_sort(row, end, [](const PlaceOnForm& a, const PlaceOnForm& b) { return a.left < b.left; });
+    for (; row != end; ++row) order.push_back(row->control);
+  }
+}
+
 }  // namespace
+
+std::vector<Control*> Form::focusOrder() const {
+  if (!focusOrder_.empty()) return focusOrder_;
+  std::vector<PlaceOnForm> work;
+  std::vector<PlaceOnForm> closing;
+  for (Control* control : controls_) {
+    if (!takesKeyboard(control->kind()) || !control->tabStop()) continue;
+    (closesTheDialog(*control) ? closing : work).push_back(placeOnForm(*control));
+  }
+  std::vector<Control*> order;
+  appendInReadingOrder(std::move(work), order);
+  appendInReadingOrder(std::move(closing), order);
+  return order;
+}
+
+void Form::setFocusOrder(std::vector<Control*> order) { focusOrder_ = std::move(order); }
 
 void Form::pressEnter() {
   // A focused push button takes the Enter key itself, as on the old desktop.
-  if (Button* focused = reachableButton(focused_)) {
-    focused->click();
-    return;
+  if (clickButton(focused_)) return;
+  for (const auto& [control, button] : enterButtons_) {
+    if (control == focused_ && clickButton(button)) return;
   }
   for (Control* control : controls_) {
     Button* button = reachableButton(control);
@@ -153,13 +238,32 @@ void Form::pressEnter() {
 
 void Form::pressEscape() {
   for (Control* control : controls_) {
-    Button* button = reachableButton(control);
-    if (button != nullptr && button->isCancel()) {
-      button->click();
+    const bool button = control->kind() == ControlKind::Button || control->kind() == ControlKind::BitBtn;
+    if (button && static_cast<Button*>(control)->isCancel()) {
+      clickButton(control);
       return;
     }
   }
+  if (borderIcons_.systemMenu && borderStyle_ != BorderStyle::None) closeByCloseBox();
 }
+
+void Form::pressHelp() {
+  if (helpButton_ != nullptr) {
+    clickButton(helpButton_);
+    return;
+  }
+  for (Control* control : controls_) {
+    if (control->kind() == ControlKind::BitBtn && static_cast<BitBtn*>(control)->bitKind() == BitBtnKind::Help) {
+      clickButton(control);
+      return;
+    }
+  }
+  if (!app_.mainHelpContext().empty()) app_.helpJump(app_.mainHelpContext());
+}
+
+void Form::setEnterButton(const Control& control, Button& button) { enterButtons_.emplace_back(&control, &button); }
+
+void Form::setHelpButton(Control& button) { helpButton_ = &button; }
 
 void Form::closeByCloseBox() { Close(); }
 
@@ -176,6 +280,11 @@ void Form::addControl(Control& control) { controls_.push_back(&control); }
 
 void Form::removeControl(Control& control) {
   std::erase(controls_, &control);
+  std::erase(focusOrder_, &control);
+  std::erase_if(enterButtons_, [&control](const auto& entry) {
+    return entry.first == &control || static_cast<const Control*>(entry.second) == &control;
+  });
+  if (helpButton_ == &control) helpButton_ = nullptr;
   if (focused_ == &control) focused_ = nullptr;
 }
 

@@ -15,6 +15,7 @@
 namespace qav94::kit {
 
 class Application;
+class Button;
 
 enum class BorderStyle { Sizeable, Dialog, Single, None };
 enum class WindowState { Normal, Maximized };
@@ -87,6 +88,12 @@ class Form : public Bounded {
   // The control named name, or nullptr.
   Control* findControl(const std::string& name) const;
   Control* focusedControl() const { return focused_; }
+  // The controls Tab visits, in its order: those the form lists with setFocusOrder, else every
+  // control of a kind that takes the keyboard and is a tab stop, in reading order of their
+  // places on the form (rows of controls side by side top to bottom, each left to right), the
+  // OK, cancel and help bitmap buttons after the others.
+  std::vector<Control*> focusOrder() const;
+  void setFocusOrder(std::vector<Control*> order);
 
   ModalResult modalResult() const { return modalResult_; }
   // A result other than None closes a modal form.
@@ -102,10 +109,19 @@ class Form : public Bounded {
   // Visible, raised and active.
   void BringToFront();
 
-  // What the desktop does on the keys: Enter clicks the focused button or else the default
-  // button, Esc the cancel button (reachable ones only).
+  // What the desktop does on the keys: Enter clicks the focused button, else the button the
+  // focused control sends Enter to, else the default button; Esc clicks the cancel button, and
+  // on a form without one closes it as its close box does; F1 clicks the form's help button
+  // (the one set, else its help-kind bitmap button), and on a form without one opens the
+  // application's main help topic. Only reachable buttons are clicked.
   void pressEnter();
   void pressEscape();
+  void pressHelp();
+  // Enter in control clicks button rather than the default button.
+  void setEnterButton(const Control& control, Button& button);
+  // The button (push or speed button) whose click opens this form's help topic, where it is
+  // not a help-kind bitmap button.
+  void setHelpButton(Control& button);
   // The window's close box or system menu: hides the form like Close, runs no button handler.
   void closeByCloseBox();
   // The user dropped a dragged control at client point (x, y).
@@ -148,6 +164,9 @@ class Form : public Bounded {
   Form* modalOpener_ = nullptr;
   ModalResult modalResult_ = ModalResult::None;
   std::vector<Control*> controls_;
+  std::vector<Control*> focusOrder_;
+  std::vector<std::pair<const Control*, Button*>> enterButtons_;
+  Control* helpButton_ = nullptr;
   Control* focused_ = nullptr;
   ObserverList<Form, Change> observers_;
 };

@@ -14,7 +14,7 @@ class Form;
 class Control;
 struct ChartOperation;
 
-enum class MessageKind { Plain, Information, Warning, Error };
+enum class MessageKind { Plain, Information, Warning, Error, Question };
 
 struct SaveFileRequest {
   std::string title;
@@ -41,6 +41,8 @@ class Platform {
   virtual ~Platform() = default;
   // Modal, one OK button.
   virtual void showMessage(MessageKind kind, const std::string& caption, const std::string& text) = 0;
+  // Modal, with "Sim" and "Não" ("Não" for Enter and Esc alike); true for "Sim".
+  virtual bool askYesNo(const std::string& caption, const std::string& text) = 0;
   // Make the window visible (non-blocking).
   virtual void showForm(Form& form) = 0;
   virtual void hideForm(Form& form) = 0;

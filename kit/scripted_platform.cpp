@@ -36,6 +36,16 @@ void ScriptedPlatform::showMessage(MessageKind kind, const std::string& caption,
   messages_.push_back({kind, caption, text});
 }
 
+void ScriptedPlatform::queueAnswer(bool yes) { answers_.push_back(yes); }
+
+bool ScriptedPlatform::askYesNo(const std::string& caption, const std::string& text) {
+  messages_.push_back({MessageKind::Question, caption, text});
+  if (answers_.empty()) return false;
+  const bool yes = answers_.front();
+  answers_.pop_front();
+  return yes;
+}
+
 void ScriptedPlatform::showForm(Form& form) { events_.push_back("show " + form.name()); }
 void ScriptedPlatform::hideForm(Form& form) { events_.push_back("hide " + form.name()); }
 void ScriptedPlatform::raiseForm(Form& form) { events_.push_back("raise " + form.name()); }

@@ -51,8 +51,12 @@ class ScriptedPlatform : public Platform {
   void onModal(const std::string& formName, ModalScript script);
   // Queues the answer of the next save dialog; none queued answers "cancelled".
   void queueSaveFileName(std::optional<std::string> fileName);
+  // Queues the answer of the next question ("Sim" when yes); none queued answers "Não". A
+  // question is recorded among the messages, of kind Question.
+  void queueAnswer(bool yes);
 
   void showMessage(MessageKind kind, const std::string& caption, const std::string& text) override;
+  bool askYesNo(const std::string& caption, const std::string& text) override;
   void showForm(Form& form) override;
   void hideForm(Form& form) override;
   void raiseForm(Form& form) override;
@@ -81,6 +85,7 @@ class ScriptedPlatform : public Platform {
   std::vector<ChartOperation> chartOperations_;
   std::map<std::string, std::deque<ModalScript>> modalScripts_;
   std::deque<std::optional<std::string>> saveAnswers_;
+  std::deque<bool> answers_;
   std::optional<int> quitCode_;
   ScriptedPrinter printer_;
   char thousandsSeparator_ = '.';  // a Brazilian system

@@ -18,6 +18,11 @@ class SpeedButton : public Control {
   const std::string& glyph() const { return glyph_; }
   void setGlyph(std::string glyph);
 
+  // The key that clicks the button from anywhere in its window, as key text ("Alt+N", "F5"),
+  // shown after the hint; empty for none.
+  const std::string& shortcut() const { return shortcut_; }
+  void setShortcut(std::string shortcut);
+
   std::function<void()> onClick;
   std::function<void()> onDblClick;
   // Both run through the dispatcher, only when the button is reachable (enabled and showing).
@@ -27,6 +32,7 @@ class SpeedButton : public Control {
  private:
   std::string caption_;
   std::string glyph_;
+  std::string shortcut_;
 };
 
 }  // namespace qav94::kit

@@ -70,6 +70,8 @@ TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "F
   BitBtn4.setGlyph("save");
   BitBtn4.onClick = [this] { BitBtn4Click(); };
   for (kit::BitBtn* button : {&BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4}) button->setFont(buttonFont);
+  // From the grid, Tab goes first to what acts on its range.
+  setFocusOrder({&StringGrid1, &BitBtn5, &BitBtn1, &BitBtn2, &BitBtn3, &BitBtn4});
 
   const kit::Font statusFont{"System", 13, true, kit::Color::navy};
   Label2.setBounds(105, 342, 425, 16);

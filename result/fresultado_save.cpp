@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::program {
 
@@ -37,6 +39,16 @@ std::string dataLines(const engine::Query& query, std::size_t first, std::size_t
   return text;
 }
 
+// Those lines made on another thread or, when no thread can be had, on this one when wanted.
+std::future<std::string> formattedBlock(const engine::Query& query, std::size_t first, std::size_t last,
+                                        const std::vector<engine::FixedWidthField>& fields) {
+  try {
+    return std::async(std::launch::async, dataLines, std::cref(query), first, last, std::cref(fields));
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, dataLines, std::cref(query), first, last, std::cref(fields));
+  }
+}
+
 // Where the extension of a chosen name starts (its "."): the first "." of the file name itself,
 // so a "." in a directory name changes nothing.
 std::size_t extensionDot(const std::string& chosen) {
@@ -49,6 +61,47 @@ bool isTxtExtension(const std::string& chosen, std::size_t dot) {
   for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return extension == "TXT";
 }
+
+// A name of the program as the user's system writes it.
+std::string shownName(const std::string& name) { return text::shownPath(text::hostPath(name)); }
+
+// Whether the two files of base may replace those already there: asked once, naming each file
+// that would be replaced.
+bool replacingAgreed(kit::Application& application, const std::string& base) {
+  std::vector<std::string> existing;
+  for (const char* extension : {".TXT", ".LAY"}) {
+    std::error_code unknown;  // a file that cannot be looked at is reported by the save itself
+    if (std::filesystem::exists(std::filesystem::symlink_status(text::hostPath(base + extension), unknown)))
+      existing.push_back(shownName(base + extension));
+  }
+  if (existing.empty()) return true;
+  const std::string question = existing.size() == 1
+                                   ? ansi("O arquivo ") + existing[0] + ansi(" já existe. Deseja substituí-lo?")
+                                   : ansi("Os arquivos ") + existing[0] + " e " + existing[1] +
+                                         ansi(" já existem. Deseja substituí-los?");
+  return application.questionBox(question);
+}
+
+// The folder part of a chosen name, where the dialog opens again.
+std::string folderOf(const std::string& chosen) {
+  const std::size_t separator = chosen.rfind('\\');
+  if (separator == std::string::npos) return {};
+  return chosen.substr(0, std::max<std::size_t>(separator, 1));
+}
+
+// The message of a save that failed, for the exception being handled.
+std::string failureText(const std::string& dataName) {
+  const std::string failed = ansi("Não foi possível gravar o arquivo ") + shownName(dataName) + ". ";
+  try {
+    throw;
+  } catch (const FileError& error) {
+    return error.what();
+  } catch (const std::exception& error) {
+    return failed + text::exceptionText(error);
+  } catch (...) {
+    return failed + ansi("Erro não identificado.");
+  }
+}
 }  // namespace
 
 void TFRESULTADO::BitBtn4Click() {
@@ -57,13 +110,23 @@ void TFRESULTADO::BitBtn4Click() {
   request.fileName = "*.TXT";
   request.filter = "All files (*.txt)|*.TXT";
   request.defaultExtension = "TXT";
-  const std::optional<std::string> chosen = application().platform().askSaveFileName(request);
-  if (!chosen) return;
-  Edit1.setText(*chosen);
-  const std::size_t dot = extensionDot(*chosen);
-  if (dot != std::string::npos && !isTxtExtension(*chosen, dot)) {
-    application().messageBox(ansi("O sistema só grava dados com extenção TXT"));
+  // The dialog knows only the name typed; the files written are asked about below.
+  request.confirmOverwrite = false;
+  std::optional<std::string> chosen;
+  std::size_t dot = std::string::npos;
+  for (;;) {
+    chosen = application().platform().askSaveFileName(request);
+    if (!chosen) return;
+    dot = extensionDot(*chosen);
+    if (dot != std::string::npos && !isTxtExtension(*chosen, dot)) {
+      application().messageBox(ansi("O sistema só grava dados com extenção TXT"));
+    }
+    if (chosen->empty() || replacingAgreed(application(), chosen->substr(0, dot))) break;
+    // "Não": the dialog again, at the name chosen.
+    request.initialDirectory = folderOf(*chosen);
+    request.fileName = chosen->substr(chosen->rfind('\\') + 1);
   }
+  Edit1.setText(*chosen);
   Label3.setCaption("Gravando o arquivo:  " + *chosen);
   Label3.show();
   Edit1.hide();
@@ -81,13 +144,16 @@ void TFRESULTADO::BitBtn4Click() {
       Panel1.show();
       Panel2.show();
       Label3.setCaption(ansi("Gravação concluida"));
-    } catch (const FileError& error) {
-      // Nothing was written over: the window goes back to how it was and says why.
+    } catch (...) {
+      // Nothing was replaced: the window goes back to how it was, with no notice of an earlier
+      // save, and says why.
       Gauge1.hide();
       Gauge1.setProgress(0);
       Label3.hide();
+      Panel1.hide();
+      Panel2.hide();
       setCursor(kit::Cursor::Default);
-      application().platform().showMessage(kit::MessageKind::Error, application().title(), error.what());
+      application().platform().showMessage(kit::MessageKind::Error, application().title(), failureText(base + ".TXT"));
     }
     setCursor(kit::Cursor::Default);
   }
@@ -112,11 +178,11 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  ReplacingFile data(text::hostPath(dataName), dataName);
+  ReplacingFile data(text::hostPath(dataName), shownName(dataName));
   Query1.first();
   const std::size_t records = Query1.recordCount();
   Gauge1.setMaxValue(static_cast<int>(records));
-  // Blocks of rows become text on other threads, a few at once, while the main thread writes
+  // Blocks of rows become text on other threads, a few at once, while this thread writes
   // the finished ones in order and moves the gauge and the cursor on. Declared after what the
   // threads read, so an error here waits for them before that goes.
   std::deque<std::future<std::string>> blocks;
@@ -124,8 +190,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   for (std::size_t written = 0; written < records; written += kBlockRows) {
     while (formatted < records && blocks.size() < formattingThreads()) {
       const std::size_t last = std::min(formatted + kBlockRows, records);
-      blocks.push_back(
-          std::async(std::launch::async, dataLines, std::cref(Query1), formatted, last, std::cref(columns)));
+      blocks.push_back(formattedBlock(Query1, formatted, last, columns));
       formatted = last;
     }
     const std::string text = blocks.front().get();
@@ -138,12 +203,11 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   }
   data.finish();
 
-  ReplacingFile layout(text::hostPath(layoutName), layoutName);
+  ReplacingFile layout(text::hostPath(layoutName), shownName(layoutName));
   layout.write(layoutFileText(fields));
   layout.finish();
   // Both complete before either replaces a file: a failure above leaves both old files.
-  data.commit();
-  layout.commit();
+  commitTogether(data, layout);
 }
 
 }  // namespace qav94::program

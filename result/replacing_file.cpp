@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "result/temporary_files.hpp"
 #include "text/encoding.hpp"
 #include "text/system_error_text.hpp"
 
@@ -36,14 +37,12 @@ ReplacingFile::ReplacingFile(std::filesystem::path target, std::string shownName
     if (::access(target_.c_str(), W_OK) != 0) fail(errno);
     mode = existing.st_mode & 07777;
   }
-  // A hidden name beside the target; built by appending (GCC 12 -O3 warns on literal + string).
-  std::string hidden = ".";
-  hidden += target_.filename().string();
-  hidden += ".XXXXXX";
-  std::string pattern = (target_.parent_path() / hidden).string();
-  descriptor_ = ::mkstemp(pattern.data());
-  if (descriptor_ < 0) fail(errno);
-  temporary_ = pattern;
+  removeStaleTemporaryFiles(target_);
+  const TemporaryFile temporary = createTemporaryFile(target_);
+  if (temporary.descriptor < 0) fail(errno);
+  descriptor_ = temporary.descriptor;
+  temporary_ = temporary.path;
+  lock_ = ::fcntl(descriptor_, F_DUPFD_CLOEXEC, 0);
   if (::fchmod(descriptor_, mode) != 0) {
     const int error = errno;
     discard();  // no destructor runs for an object whose constructor throws
@@ -87,12 +86,16 @@ void ReplacingFile::stopFlushing() {
   if (flusher_.joinable()) flusher_.join();
 }
 
-ReplacingFile::~ReplacingFile() { discard(); }
+ReplacingFile::~ReplacingFile() {
+  discard();
+  release();
+}
 
 void ReplacingFile::discard() {
   stopFlushing();
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+  if (lock_ >= 0) ::close(std::exchange(lock_, -1));
 }
 
 void ReplacingFile::write(std::string_view bytes) {
@@ -124,22 +127,73 @@ void ReplacingFile::finish() {
 }
 
 void ReplacingFile::commit() {
-  // Held open, the replaced file outlives the rename; its pages (20 MB for the widest answer, a
-  // good part of the save's time) are freed when this last descriptor closes on another thread.
-  // (O_NONBLOCK: a name that is a pipe must not hang the save.)
-  const int replaced = ::open(target_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    const int error = errno;
-    if (replaced >= 0) ::close(replaced);
-    fail(error);
+  // Swapped with the old file, which stays whole under the temporary name until it is let go.
+  if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+    kept_ = temporary_;
+  } else if (errno == ENOENT) {
+    // No old file: nothing to keep.
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
+  } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+    // A file system that cannot swap names: the old file is moved aside first.
+    const TemporaryFile aside = createTemporaryFile(target_);
+    if (aside.descriptor < 0) fail(errno);
+    ::close(aside.descriptor);
+    if (::rename(target_.c_str(), aside.path.c_str()) != 0) {
+      const int error = errno;
+      ::unlink(aside.path.c_str());
+      fail(error);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      const int error = errno;
+      ::rename(aside.path.c_str(), target_.c_str());
+      fail(error);
+    }
+    kept_ = aside.path;
+  } else {
+    fail(errno);
   }
   committed_ = true;
+  if (lock_ >= 0) ::close(std::exchange(lock_, -1));
+}
+
+void ReplacingFile::restore() noexcept {
+  if (!committed_) return;
+  if (!kept_.empty()) {
+    ::rename(kept_.c_str(), target_.c_str());
+    kept_.clear();
+  } else {
+    ::unlink(target_.c_str());
+  }
+  committed_ = false;
+  temporary_.clear();  // the new file is gone with the rename or the unlink
+}
+
+void ReplacingFile::release() noexcept {
+  if (kept_.empty()) return;
+  // Held open, the replaced file outlives its removal; its pages (20 MB for the widest answer, a
+  // good part of the save's time) are freed when this last descriptor closes on another thread.
+  // (O_NONBLOCK: a name that was a pipe must not hang the save.)
+  const int replaced = ::open(kept_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+  ::unlink(kept_.c_str());
+  kept_.clear();
   if (replaced < 0) return;
   try {
     std::thread([replaced] { ::close(replaced); }).detach();
   } catch (const std::system_error&) {
     ::close(replaced);  // no thread to spare: freed here
   }
+}
+
+void commitTogether(ReplacingFile& first, ReplacingFile& second) {
+  first.commit();
+  try {
+    second.commit();
+  } catch (...) {
+    first.restore();
+    throw;
+  }
+  first.release();
+  second.release();
 }
 
 void ReplacingFile::fail(int error) const {

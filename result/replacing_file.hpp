@@ -21,19 +21,26 @@ class FileError : public std::runtime_error {
 
 class ReplacingFile {
  public:
-  // target: where the file goes; shownName: how the messages name it (program text).
-  // Creates the temporary file; a target that is read-only or a directory is refused here.
+  // target: where the file goes; shownName: how the messages name it (Windows-1252).
+  // Creates the temporary file, after removing those a killed save of the target left; a target
+  // that is read-only or a directory is refused here.
   ReplacingFile(std::filesystem::path target, std::string shownName);
-  ~ReplacingFile();  // removes the temporary file unless it was committed
+  // Removes the temporary file unless it was committed; lets go of a replaced file still kept.
+  ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   void write(std::string_view bytes);
   // Flushes and closes the temporary file; every write error shows by now.
   void finish();
-  // Renames the finished file over the target. The kernel frees the replaced file's pages off
-  // the caller's wait.
+  // Puts the finished file in the target's place. The file it replaces stays beside it under a
+  // temporary name until release() or restore().
   void commit();
+  // Undoes a commit: the replaced file back in the target's place, or the new file removed when
+  // it replaced none.
+  void restore() noexcept;
+  // Lets go of the replaced file; the kernel frees its pages off the caller's wait.
+  void release() noexcept;
 
  private:
   [[noreturn]] void fail(int error) const;
@@ -49,7 +56,11 @@ class ReplacingFile {
   std::filesystem::path temporary_;
   std::string shownName_;
   int descriptor_ = -1;
+  // A second descriptor of the temporary file, holding its lock until it is committed or removed.
+  int lock_ = -1;
   bool committed_ = false;
+  // Where commit() left the replaced file; empty when it replaced none or has let go of it.
+  std::filesystem::path kept_;
   std::thread flusher_;
   std::mutex flushing_;  // guards the three below
   std::condition_variable written_;
@@ -58,5 +69,9 @@ class ReplacingFile {
   // The first error a flush on the way met: the system reports a write error to one flush only.
   int flushError_ = 0;
 };
+
+// Commits both files or neither: when the second cannot take its place, the first is undone, so
+// the old pair stays a pair.
+void commitTogether(ReplacingFile& first, ReplacingFile& second);
 
 }  // namespace qav94::program

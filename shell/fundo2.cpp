@@ -36,6 +36,9 @@ Tfundo2::Tfundo2(Program& program) : kit::Form(program.application(), "fundo2"),
   Memo1.setColor(kit::Color::navy);
   Memo1.setFont({"Times New Roman", 11, true, kit::Color::white});
   Memo1.setAlignment(kit::Alignment::Center);
+  // The notice is shown, never edited: the keyboard passes it by.
+  Memo1.setReadOnly(true);
+  Memo1.setTabStop(false);
   Memo1.setLines({"SOFTWARE DE DEMONSTRATIVO DA SAFRALIS DE 1994", "",
                   ansi("ESTE DEMOSTRATIVO SO APRESENTA INFORMAÇÕES PARA A "), " ",
                   ansi("UNIDADE DA FEDERAÇÃO DO ACRE"), " ",
@@ -47,30 +50,35 @@ void Tfundo2::setUpToolbar() {
     kit::SpeedButton& button;
     int left;
     std::string_view hint;  // UTF-8 source text
+    const char* shortcut;
     const char* glyph;
     void (Tfundo2::*click)();
   };
   const std::array<Tool, 11> tools{{
-      {SpeedButton1, 7, "sai do sistema", "exit", &Tfundo2::SpeedButton1Click},
-      {SpeedButton6, 40, "seleciona nível geográfico", "level", &Tfundo2::SpeedButton6Click},
-      {SpeedButton7, 65, "seleciona variáveis", "variables", &Tfundo2::SpeedButton7Click},
-      {SpeedButton11, 90, "seleciona produtos", "products", &Tfundo2::SpeedButton11Click},
-      {SpeedButton8, 125, "seleciona criterios de consulta", "criteria", &Tfundo2::SpeedButton8Click},
-      {SpeedButton9, 150, "seleciona variáveis de ordenação", "ordering", &Tfundo2::SpeedButton9Click},
-      {SpeedButton5, 185, "visualiza roteiro da consulta", "summary", &Tfundo2::SpeedButton5Click},
-      {SpeedButton4, 210, "visualiza resultado da consulta", "result", &Tfundo2::SpeedButton4Click},
-      {SpeedButton12, 235, "apaga todas as seleções feitas", "clear", &Tfundo2::SpeedButton12Click},
-      {SpeedButton2, 270, "visualiza informações do seu computador", "sysinfo", &Tfundo2::SpeedButton2Click},
-      {SpeedButton3, 295, "ajuda do sistema", "help", &Tfundo2::SpeedButton3Click},
+      {SpeedButton1, 7, "sai do sistema", "Alt+S", "exit", &Tfundo2::SpeedButton1Click},
+      {SpeedButton6, 40, "seleciona nível geográfico", "Alt+N", "level", &Tfundo2::SpeedButton6Click},
+      {SpeedButton7, 65, "seleciona variáveis", "Alt+V", "variables", &Tfundo2::SpeedButton7Click},
+      {SpeedButton11, 90, "seleciona produtos", "Alt+P", "products", &Tfundo2::SpeedButton11Click},
+      {SpeedButton8, 125, "seleciona criterios de consulta", "Alt+C", "criteria", &Tfundo2::SpeedButton8Click},
+      {SpeedButton9, 150, "seleciona variáveis de ordenação", "Alt+O", "ordering", &Tfundo2::SpeedButton9Click},
+      {SpeedButton5, 185, "visualiza roteiro da consulta", "Alt+R", "summary", &Tfundo2::SpeedButton5Click},
+      {SpeedButton4, 210, "visualiza resultado da consulta", "F5", "result", &Tfundo2::SpeedButton4Click},
+      {SpeedButton12, 235, "apaga todas as seleções feitas", "Alt+A", "clear", &Tfundo2::SpeedButton12Click},
+      {SpeedButton2, 270, "visualiza informações do seu computador", "Alt+I", "sysinfo", &Tfundo2::SpeedButton2Click},
+      {SpeedButton3, 295, "ajuda do sistema", "F1", "help", &Tfundo2::SpeedButton3Click},
   }};
   for (const Tool& tool : tools) {
     tool.button.setBounds(tool.left, 8, 25, 25);
     tool.button.setHint(ansi(tool.hint));
     tool.button.setShowHint(true);
+    tool.button.setShortcut(tool.shortcut);
     tool.button.setGlyph(tool.glyph);
     tool.button.onClick = [this, click = tool.click] { (this->*click)(); };
   }
   SpeedButton4.onDblClick = [this] { SpeedButton4Click(); };
+  setHelpButton(SpeedButton3);
+  // The keyboard starts on the first step of a request, not on the exit.
+  SpeedButton6.setFocus();
 }
 
 void Tfundo2::FormActivate() {

@@ -25,6 +25,8 @@ Program::Program(kit::Application& application, std::string startDirectory)
       FORDEM(*this),
       FRESULTADO(*this) {
   application_.setTitle("qav94");
+  // F1 on a window without a help button of its own: the toolbar's topic.
+  application_.setMainHelpContext("ajuda");
   // Creating a form runs its FormCreate, in this order.
   const std::array<kit::Form*, 16> creationOrder{&Form9,     &Form4,  &fundo2,   &FNIVEL,
                                                  &FVARIA,    &FROTEIRO, &Form7,  &FCRITERIO,

@@ -180,14 +180,14 @@ class Benchmark {
     program::TFRESULTADO& result = program_.FRESULTADO;
     const std::filesystem::path data = options_.out / "result.TXT";
     Clock::time_point answered, done;
+    // From the second save on the program asks about replacing the files: yes.
+    platform_.watchMessageBoxes([&answered](QMessageBox& box) {
+      if (QAbstractButton* yes = box.button(QMessageBox::Yes)) {
+        answered = Clock::now();
+        yes->click();
+      }
+    });
     platform_.watchFileDialogs([&](QFileDialog& dialog) {
-      // From the second save on the dialog asks about replacing the files: yes.
-      QTimer::singleShot(0, &dialog, [&answered] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-          answered = Clock::now();
-          box->button(QMessageBox::Yes)->click();
-        }
-      });
       dialog.selectFile(QString::fromStdString((options_.out / "result").string()));
       answered = Clock::now();
       static_cast<QDialog&>(dialog).accept();

@@ -246,6 +246,8 @@ TEST_F(ControlsTest, ButtonsClickThroughTheKitAndOnlyWhenReachable) {
 }
 
 TEST_F(ControlsTest, EnterAndEscapeClickTheDefaultTheFocusedAndTheCancelButton) {
+  widgetOf(form.Edit1).setFocus();
+  ASSERT_TRUE(waitUntil([&] { return form.focusedControl() == &form.Edit1; }));
   QTest::keyClick(&widgetOf(form.Edit1), Qt::Key_Return);
   EXPECT_EQ(form.clicks["BitBtn1"], 1);
   QTest::keyClick(&widgetOf(form.ListBox1), Qt::Key_Escape);

@@ -85,7 +85,7 @@ TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheTool
     EXPECT_TRUE(toolbar.isActiveWindow());
     EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("SAFRALIS DE 1994"));
     EXPECT_FALSE(toolbar.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_EQ(widgetAs<QToolButton>(program.fundo2.SpeedButton1).toolTip(), QStringLiteral("sai do sistema"));
+    EXPECT_EQ(widgetAs<QToolButton>(program.fundo2.SpeedButton1).toolTip(), QStringLiteral("sai do sistema (Alt+S)"));
     EXPECT_TRUE(waitUntil(
         [&] { return toolbar.frameGeometry() == QGuiApplication::primaryScreen()->availableGeometry(); }));
     saveScreenshot(toolbar, QStringLiteral("toolbar"));

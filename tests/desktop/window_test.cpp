@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -180,6 +181,40 @@ TEST_F(WindowTest, MessageBoxIconsFollowTheirKind) {
   platform.showMessage(kit::MessageKind::Error, "qav94", "c");
   EXPECT_EQ(boxIcons, (std::vector<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning,
                                                      QMessageBox::Critical}));
+}
+
+// "Sim" answers yes; Enter and Esc both answer "Não", the answer that changes nothing.
+TEST_F(WindowTest, AQuestionIsAnsweredSimOrNao) {
+  first.Show();
+  settle();
+  struct Case {
+    const char* what;
+    std::function<void(QMessageBox&)> answer;
+    bool yes;
+  };
+  const Case cases[] = {
+      {"Sim", [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, true},
+      {"Não", [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, false},
+      {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, false},
+      {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, false},
+  };
+  for (const Case& c : cases) {
+    QStringList buttons;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    platform.watchMessageBoxes([&](QMessageBox& box) {
+      for (const QAbstractButton* button : box.buttons()) buttons << button->text();
+      caption = box.windowTitle();
+      icon = box.icon();
+      saveScreenshot(box, QStringLiteral("question"));
+      c.answer(box);
+    });
+    EXPECT_EQ(app.questionBox(text::ansi("O arquivo /tmp/dados.TXT já existe. Deseja substituí-lo?")), c.yes) << c.what;
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QString::fromUtf8("Não"), QStringLiteral("Sim")})) << c.what;
+    EXPECT_EQ(caption, QStringLiteral("qav94"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+  }
 }
 
 // A modal form that, while it runs, shows a list window beside itself.

@@ -5,7 +5,10 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "save_fixture.hpp"
 
@@ -32,6 +35,66 @@ class Mount {
   bool mounted_ = false;
 };
 
+constexpr uid_t kSaver = 65534;   // nobody: the user who saves
+constexpr uid_t kOtherOwner = 1;  // daemon: owner of a file in a shared folder
+
+// This thread, and the threads it starts, as another user for the length of a scope; the rest of
+// the process stays as it is. Only a root process can, and come back: its saved user stays root.
+class OtherUser {
+ public:
+  explicit OtherUser(uid_t uid) : switched_(::geteuid() == 0 && ::syscall(SYS_setresuid, uid, uid, 0) == 0) {}
+  ~OtherUser() {
+    if (switched_) ::syscall(SYS_setresuid, 0, 0, 0);
+  }
+  OtherUser(const OtherUser&) = delete;
+  OtherUser& operator=(const OtherUser&) = delete;
+  bool switched() const { return switched_; }
+
+ private:
+  bool switched_;
+};
+
+// No thread can be started while it lasts: the user's process limit at none, which holds for a
+// user that is not root (so a root process runs this thread as another user meanwhile).
+class NoNewThreads {
+ public:
+  NoNewThreads() : user_(kSaver) {
+    ::getrlimit(RLIMIT_NPROC, &old_);
+    rlimit none = old_;
+    none.rlim_cur = 0;
+    limited_ = (user_.switched() || ::geteuid() != 0) && ::setrlimit(RLIMIT_NPROC, &none) == 0;
+    try {
+      std::thread([] {}).join();
+      restore();  // the limit does not hold here
+    } catch (const std::system_error&) {
+    }
+  }
+  ~NoNewThreads() { restore(); }
+  NoNewThreads(const NoNewThreads&) = delete;
+  NoNewThreads& operator=(const NoNewThreads&) = delete;
+  bool limited() const { return limited_; }
+
+ private:
+  void restore() {
+    if (limited_) ::setrlimit(RLIMIT_NPROC, &old_);
+    limited_ = false;
+  }
+  OtherUser user_;
+  rlimit old_{};
+  bool limited_ = false;
+};
+
+// A folder all users may write into, inside the scratch folder (which becomes passable for all).
+std::filesystem::path sharedFolder(const qav94::testing::ScratchDirectory& scratch, const std::string& name,
+                                   std::filesystem::perms sticky = std::filesystem::perms::none) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(scratch.path(), perms::owner_all | perms::group_exec | perms::others_exec);
+  const std::filesystem::path folder = scratch / name;
+  std::filesystem::create_directory(folder);
+  std::filesystem::permissions(folder, perms::all | sticky);
+  return folder;
+}
+
 class SaveErrorsTest : public SaveTest {
  protected:
   void SetUp() override {
@@ -47,17 +110,20 @@ class SaveErrorsTest : public SaveTest {
     writeFile(folder / "dados.LAY", "old layout");
   }
 
-  // Saves as folder\dados.TXT inside the window, then checks what a failed save leaves on
-  // screen; before and after run around the press of "GRAVAR".
+  // After a save that succeeds, saves as folder\dados.TXT inside the window (agreeing to replace
+  // the old files), then checks what the failed save leaves on screen; before and after run
+  // around the press of "GRAVAR".
   void saveFailing(const std::filesystem::path& folder, const std::function<void()>& before = {},
                    const std::function<void()>& after = {}) {
     std::filesystem::current_path(tables.path());
     runQuery([&](kit::Form&) {
       TFRESULTADO& result = program.FRESULTADO;
-      platform.queueSaveFileName(text::programPathText(folder / "dados.TXT"));
+      saveReplacing(out / "antes.TXT");
+      ASSERT_TRUE(result.Panel1.visible());
       if (before) before();
-      result.BitBtn4.click();
+      saveReplacing(folder / "dados.TXT");
       if (after) after();
+      // No notice of the earlier save is left to pass for this one.
       EXPECT_FALSE(result.Gauge1.visible());
       EXPECT_FALSE(result.Label3.visible());
       EXPECT_FALSE(result.Panel1.visible());
@@ -66,8 +132,7 @@ class SaveErrorsTest : public SaveTest {
       EXPECT_EQ(result.cursor(), kit::Cursor::Default);
       EXPECT_EQ(std::filesystem::current_path(), text::hostPath(startDirectory()));
       // The window goes on: the next save, elsewhere, is written.
-      platform.queueSaveFileName(text::programPathText(out / "depois.TXT"));
-      result.BitBtn4.click();
+      saveReplacing(out / "depois.TXT");
       EXPECT_EQ(result.Label3.caption(), line("Gravação concluida"));
       result.BitBtn1.click();
     });
@@ -79,8 +144,8 @@ class SaveErrorsTest : public SaveTest {
     for (const auto& message : platform.messages()) {
       if (message.kind == kit::MessageKind::Error) errors.push_back(message.text);
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") +
-                                                text::programPathText(file) + ": " + line(cause) + "."}));
+    EXPECT_EQ(errors, (std::vector<std::string>{line("Não foi possível gravar o arquivo ") + text::shownPath(file) +
+                                                ": " + line(cause) + "."}));
   }
 
   void expectOldFiles(const std::filesystem::path& folder) {
@@ -171,6 +236,67 @@ TEST_F(SaveErrorsTest, AFullFileSystemLeavesNoPartialFile) {
   saveFailing(folder);
   expectError(folder / "dados.TXT", "não há espaço livre no disco");
   expectOldFiles(folder);
+}
+
+// A layout file the saver may write but not replace (another user's, in a folder where only
+// owners replace their files): the data file already put in place goes back, byte for byte.
+TEST_F(SaveErrorsTest, ALayoutFileThatCannotBeReplacedKeepsTheOldPair) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to save as one user beside another user's file";
+  for (const bool oldData : {true, false}) {
+    SCOPED_TRACE(oldData ? "with an old data file" : "without one");
+    platform.clearRecords();
+    const std::filesystem::path folder =
+        sharedFolder(out, oldData ? "shared" : "shared-new", std::filesystem::perms::sticky_bit);
+    writeOldFiles(folder);
+    if (oldData) {
+      ASSERT_EQ(::chown((folder / "dados.TXT").c_str(), kSaver, kSaver), 0);
+    } else {
+      std::filesystem::remove(folder / "dados.TXT");
+    }
+    ASSERT_EQ(::chown((folder / "dados.LAY").c_str(), kOtherOwner, kOtherOwner), 0);
+    using std::filesystem::perms;
+    std::filesystem::permissions(folder / "dados.LAY", perms::owner_read | perms::owner_write | perms::group_read |
+                                                           perms::group_write | perms::others_read |
+                                                           perms::others_write);
+    std::optional<OtherUser> saver;
+    saveFailing(
+        folder, [&] { saver.emplace(kSaver); }, [&] { saver.reset(); });
+    expectError(folder / "dados.LAY", "operação não permitida");
+    if (oldData) {
+      expectOldFiles(folder);
+    } else {
+      EXPECT_EQ(namesIn(folder), std::vector<std::string>{"dados.LAY"});
+      EXPECT_EQ(readFile(folder / "dados.LAY"), "old layout");
+    }
+  }
+}
+
+// With no thread to be had the save makes its text on the window's own thread: the same files,
+// and the window and the start directory as after any save.
+TEST_F(SaveErrorsTest, ASaveNeedsNoThreads) {
+  const std::filesystem::path folder = sharedFolder(out, "threads");
+  std::filesystem::current_path(tables.path());
+  bool limited = false;
+  runQuery([&](kit::Form&) {
+    TFRESULTADO& result = program.FRESULTADO;
+    saveReplacing(out / "com.TXT");
+    {
+      const NoNewThreads none;
+      limited = none.limited();
+      saveReplacing(folder / "sem.TXT");
+    }
+    EXPECT_EQ(result.Label3.caption(), line("Gravação concluida"));
+    EXPECT_TRUE(result.Panel1.visible());
+    EXPECT_FALSE(result.Gauge1.visible());
+    EXPECT_EQ(result.cursor(), kit::Cursor::Default);
+    result.BitBtn1.click();
+  });
+  if (!limited) GTEST_SKIP() << "threads cannot be withheld here";
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  EXPECT_EQ(std::filesystem::current_path(), text::hostPath(startDirectory()));
+  EXPECT_EQ(readFile(folder / "sem.TXT"), readFile(out / "com.TXT"));
+  EXPECT_EQ(readFile(folder / "sem.LAY"), readFile(out / "com.LAY"));
+  EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"sem.LAY", "sem.TXT"}));
 }
 
 }  // namespace

@@ -35,6 +35,16 @@ class SaveTest : public QueryTest {
     });
   }
 
+  // Presses "GRAVAR", the dialog answering dataFile (a .TXT file) and the user agreeing when
+  // asked to replace its files.
+  void saveReplacing(const std::filesystem::path& dataFile) {
+    std::filesystem::path layoutFile = dataFile;
+    layoutFile.replace_extension(".LAY");
+    if (std::filesystem::exists(dataFile) || std::filesystem::exists(layoutFile)) platform.queueAnswer(true);
+    platform.queueSaveFileName(text::programPathText(dataFile));
+    program.FRESULTADO.BitBtn4.click();
+  }
+
   // The data file the rules give for the grid's records: per column its text, blanks after an
   // identification text, zeros before a measure, to the width; a blank after every field.
   std::string expectedDataFile() const {

@@ -162,7 +162,8 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
   EXPECT_EQ(platform.saveRequests()[0].fileName, "*.TXT");
   EXPECT_EQ(platform.saveRequests()[0].filter, "All files (*.txt)|*.TXT");
   EXPECT_EQ(platform.saveRequests()[0].defaultExtension, "TXT");
-  EXPECT_TRUE(platform.saveRequests()[0].confirmOverwrite);
+  // The files written are asked about by the program, not the name typed by the dialog.
+  EXPECT_FALSE(platform.saveRequests()[0].confirmOverwrite);
 }
 
 // Files of the folder that have been removed from it but are still open in this process.
@@ -183,8 +184,14 @@ TEST_F(SaveTest, SavingOverOldFilesReplacesThemAndFreesTheirSpace) {
   writeAcreTables();
   chooseAcreMunicipalities();
   chooseProducts({"504"});
-  const std::string chosen = text::programPathText(out / "dados.TXT");
-  querySaving({chosen, chosen, chosen});
+  std::filesystem::current_path(tables.path());
+  runQuery([this](kit::Form&) {
+    for (int i = 0; i < 3; ++i) saveReplacing(out / "dados.TXT");
+    expectedData = expectedDataFile();
+    expectedLayout = expectedLayoutFile();
+    program.FRESULTADO.BitBtn1.click();
+  });
+  EXPECT_EQ(platform.saveRequests().size(), 3u);
   EXPECT_EQ(readFile(out / "dados.TXT"), expectedData);
   EXPECT_EQ(readFile(out / "dados.LAY"), expectedLayout);
   EXPECT_EQ(namesIn(out.path()), (std::vector<std::string>{"dados.LAY", "dados.TXT"}));

@@ -1,0 +1,270 @@
+// The program driven by the keyboard alone: a whole request, the query, the chart, the save and
+// the print, each key sent to the widget that has the focus, as the window system does.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+
+#include "desktop/help_viewer.hpp"
+#include "query_fixture.hpp"
+
+namespace qav94::desktop::test {
+namespace {
+
+class KeyboardTest : public QueryTest {
+ protected:
+  KeyboardTest() {
+    program.DirInicial = text::programPathText(start.path().toStdString());
+    platform.desktopPrinter().useFileOnly();
+  }
+
+  bool hasFocus(const kit::Control& control) { return QApplication::focusWidget() == &widgetOf(control); }
+
+  static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+    processEvents();
+  }
+
+  static void type(const char* text) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    processEvents();
+  }
+
+  // Tab on until control has the focus, at most once round its window.
+  bool tabTo(const kit::Control& control) {
+    for (int i = 0; i < 40 && !hasFocus(control); ++i) press(Qt::Key_Tab);
+    return hasFocus(control);
+  }
+
+  // Presses a key that shows form modally; body runs inside its loop and closes it. A body
+  // that stops on a failure leaves it open: it is closed then, so the test goes on.
+  void pressInto(kit::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers, const std::function<void()>& body) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      settle();
+      ran = true;
+      if (form.visible()) body();
+      if (form.visible()) form.Close();
+    });
+    press(key, modifiers);
+    EXPECT_TRUE(ran) << form.name();
+    EXPECT_FALSE(form.visible()) << form.name();
+    settle();
+  }
+
+  void chooseGeography() {
+    program::TFNIVEL& level = program.FNIVEL;
+    program::TFUFLIST& states = program.FUFLIST;
+    ASSERT_TRUE(tabTo(level.Button3));  // "MUNICÍPIO  >"
+    press(Qt::Key_Space);
+    ASSERT_TRUE(tabTo(level.Button8));  // all the municipalities of some states
+    press(Qt::Key_Space);
+    settle();
+    ASSERT_TRUE(states.visible());
+    ASSERT_TRUE(tabTo(states.Edit1));
+    type("ac");
+    EXPECT_EQ(states.ListBox1.item(states.ListBox1.itemIndex()).substr(0, 4), "ACRE");
+    ASSERT_TRUE(tabTo(states.Button1));
+    press(Qt::Key_Space);
+    EXPECT_EQ(states.ListBox2.count(), 1);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);  // from the selected list: "OK"
+    settle();
+    EXPECT_FALSE(states.visible());
+    EXPECT_EQ(level.ListBox2.count(), 1);
+    ASSERT_TRUE(tabTo(level.ListBox2));
+    press(Qt::Key_Return);  // "OK"
+  }
+
+  void chooseVariables() {
+    program::TFVARIA& d = program.FVARIA;
+    ASSERT_TRUE(hasFocus(d.ListBox1));
+    for (int i = 0; i < 5; ++i) press(Qt::Key_Down);  // QUANTIDADE
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus(d.Button1));
+    press(Qt::Key_Space);
+    EXPECT_EQ(d.ListBox2.count(), 1);
+    ASSERT_TRUE(tabTo(d.ListBox2));
+    press(Qt::Key_Return);
+  }
+
+  void chooseProducts() {
+    program::TFprod& d = program.Fprod;
+    ASSERT_TRUE(hasFocus(d.Edit1));
+    for (const char* typed : {"arr", "mil"}) {
+      type(typed);
+      ASSERT_TRUE(tabTo(d.Button1));
+      press(Qt::Key_Space);
+      ASSERT_TRUE(waitUntil([&] { return hasFocus(d.Edit1); }));  // the add gives the search box the focus
+    }
+    EXPECT_EQ(d.ListBox2.count(), 2);
+    press(Qt::Key_Return);
+  }
+
+  // Quantity of rice at least 1: Enter in each stage's picker copies its choice.
+  void chooseCriterion() {
+    program::TFCRITERIO& d = program.FCRITERIO;
+    ASSERT_TRUE(tabTo(d.ListBox2));
+    int rice = -1;
+    for (int i = 0; i < d.ListBox2.count(); ++i) {
+      if (d.ListBox2.item(i).substr(0, 5) == "QT-AR") rice = i;
+    }
+    ASSERT_GE(rice, 0);
+    while (d.ListBox2.itemIndex() < rice) press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(d.Edit1.text(), d.ListBox2.item(rice));
+    ASSERT_TRUE(tabTo(d.Button3));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(tabTo(d.ListBox5));
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Down);  // ">="
+    press(Qt::Key_Return);
+    EXPECT_EQ(d.Edit4.text(), ">=");
+    ASSERT_TRUE(tabTo(d.Button4));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(hasFocus(d.MaskEdit1));
+    type("1");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(d.visible());
+    EXPECT_EQ(d.Edit2.text(), "1              ");
+    // From the copy button the next stop is "Confirma".
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus(d.Button2));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(hasFocus(d.Button11));
+    press(Qt::Key_Space);
+    EXPECT_EQ(d.ListBox1.count(), 1);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+  }
+
+  void chooseOrdering() {
+    program::TFORDEM& d = program.FORDEM;
+    ASSERT_TRUE(tabTo(d.ListBox1));
+    press(Qt::Key_End);  // the last line: a measure of the last product
+    ASSERT_TRUE(tabTo(d.Button1));
+    press(Qt::Key_Space);
+    EXPECT_EQ(d.ListBox2.count(), 1);
+    ASSERT_TRUE(tabTo(d.BitBtn1));
+    press(Qt::Key_Space);
+  }
+
+  QTemporaryDir start;
+};
+
+TEST_F(KeyboardTest, ARequestItsQueryChartSaveAndPrintWithKeysOnly) {
+  // A name typed into the dialog's name box, then Enter; the dialog opens in the current folder.
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [] {
+      type("acre");
+      press(Qt::Key_Return);
+    });
+  });
+  runProgram([&] {
+    ASSERT_TRUE(hasFocus(program.Form4.Button1));
+    press(Qt::Key_Return);  // "EXECUTA"
+    settle();
+
+    program::Tfundo2& toolbar = program.fundo2;
+    ASSERT_TRUE(toolbar.active());
+    ASSERT_TRUE(hasFocus(toolbar.SpeedButton6));
+    press(Qt::Key_Right);
+    EXPECT_TRUE(hasFocus(toolbar.SpeedButton7));
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(hasFocus(toolbar.SpeedButton1));
+    press(Qt::Key_Right);
+    EXPECT_EQ(widgetOf(toolbar.Memo1).focusPolicy(), Qt::NoFocus);
+
+    pressInto(program.FNIVEL, Qt::Key_Return, {}, [&] { chooseGeography(); });
+    pressInto(program.FVARIA, Qt::Key_V, Qt::AltModifier, [&] { chooseVariables(); });
+    pressInto(program.Fprod, Qt::Key_P, Qt::AltModifier, [&] { chooseProducts(); });
+    pressInto(program.FCRITERIO, Qt::Key_C, Qt::AltModifier, [&] { chooseCriterion(); });
+    pressInto(program.FORDEM, Qt::Key_O, Qt::AltModifier, [&] { chooseOrdering(); });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+
+    pressInto(program.FRESULTADO, Qt::Key_F5, {}, [&] {
+      program::TFRESULTADO& result = program.FRESULTADO;
+      kit::StringGrid& grid = result.StringGrid1;
+      ASSERT_TRUE(hasFocus(grid));
+      // The first measure of two municipalities, then Tab leaves the grid.
+      press(Qt::Key_Down, Qt::ShiftModifier);
+      ASSERT_TRUE(waitUntil([&] { return grid.selection().bottom == 3; }));
+      EXPECT_EQ(grid.selection().left, 3);
+      EXPECT_EQ(grid.selection().right, 3);
+      press(Qt::Key_Tab);
+      ASSERT_TRUE(hasFocus(result.BitBtn5));
+      press(Qt::Key_Space);  // "GRÁFICO"
+      settle();
+      ASSERT_TRUE(program.fgrafico.visible());
+      saveScreenshot(windowOf(program.fgrafico), QStringLiteral("keyboard-chart"));
+      press(Qt::Key_Escape);  // the chart window closes as by its close box
+      settle();
+      EXPECT_FALSE(program.fgrafico.visible());
+      EXPECT_TRUE(result.active());
+
+      ASSERT_TRUE(tabTo(result.BitBtn4));  // "GRAVAR"
+      press(Qt::Key_Space);
+      EXPECT_EQ(toQString(result.Label3.caption()), QStringLiteral("Gravação concluida"));
+      settle();  // the result window active again after the save dialog
+
+      ASSERT_TRUE(tabTo(result.BitBtn3));  // "IMPRIMIR"
+      press(Qt::Key_Space);
+      EXPECT_TRUE(toQString(result.Label2.caption()).startsWith(QStringLiteral("Impressão concluida")));
+      saveScreenshot(windowOf(result), QStringLiteral("keyboard-result"));
+      ASSERT_TRUE(tabTo(result.BitBtn1));
+      press(Qt::Key_Return);  // "OK"
+    });
+    EXPECT_TRUE(toolbar.active());
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+  EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("acre.TXT"))));
+  EXPECT_EQ(QDir(start.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+  // The whole request went into the statement: the criterion and the ordering.
+  const std::vector<std::string>& sql = program.FRESULTADO.Query1.sql();
+  std::string statement;
+  for (const std::string& line : sql) statement += line;
+  EXPECT_NE(statement.find(">= 1"), std::string::npos) << statement;
+  EXPECT_NE(statement.find("order by"), std::string::npos) << statement;
+}
+
+TEST_F(KeyboardTest, F1OpensTheWindowsTopicAndEscClosesTheViewer) {
+  runProgram([&] {
+    goToToolbar();
+    const auto viewer = [] {
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* help = dynamic_cast<HelpViewer*>(window); help != nullptr && help->isVisible()) return help;
+      }
+      return static_cast<HelpViewer*>(nullptr);
+    };
+    press(Qt::Key_F1);
+    ASSERT_TRUE(waitUntil([&] { return viewer() != nullptr; }));
+    EXPECT_EQ(viewer()->shownContext(), "ajuda");
+    viewer()->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return viewer()->isActiveWindow(); }));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return viewer() == nullptr; }));
+
+    program.FNIVEL.ListBox2.add("TOTAL DA UF ACRE                                 120000 012");
+    program.FNIVEL.ListBox1.add("COD_ITEM=120000");
+    pressInto(program.FVARIA, Qt::Key_V, Qt::AltModifier, [&] {
+      press(Qt::Key_F1);
+      ASSERT_TRUE(waitUntil([&] { return viewer() != nullptr; }));
+      EXPECT_EQ(viewer()->shownContext(), "VARIAVEL");
+      viewer()->close();
+      windowOf(program.FVARIA).activateWindow();
+      settle();
+      press(Qt::Key_Escape);  // "CANCELA"
+    });
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+}
+
+}  // namespace
+}  // namespace qav94::desktop::test
