@@ -133,8 +133,9 @@ void ReplacingFile::commit() {
   } else if (errno == ENOENT) {
     // No old file: nothing to keep.
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
-  } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
-    // A file system that cannot swap names: the old file is moved aside first.
+  } else if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EXDEV) {
+    // A file system that cannot swap names: the old file is moved aside first (where that fails
+    // too, its own cause is told).
     const TemporaryFile aside = createTemporaryFile(target_);
     if (aside.descriptor < 0) fail(errno);
     ::close(aside.descriptor);
