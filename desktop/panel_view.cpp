@@ -1,11 +1,3 @@
-#include "desktop/alignment.hpp"
-#include "desktop/bevel_painting.hpp"
-#include "desktop/control_view.hpp"
-#include "desktop/drag_source.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/panel.hpp"
-
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -13,6 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include "desktop/alignment.hpp"
+#include "desktop/bevel_painting.hpp"
+#include "desktop/caption_fit.hpp"
+#include "desktop/control_view.hpp"
+#include "desktop/drag_source.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/panel.hpp"
 
 namespace qav94::desktop {
 namespace {
@@ -37,11 +38,12 @@ class PanelWidget : public QFrame {
     if (panel->caption().empty()) return;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(area, horizontalAlignment(panel->alignment()) | Qt::AlignVCenter, toQString(panel->caption()));
+    painter.drawText(area, horizontalAlignment(panel->alignment()) | Qt::AlignVCenter,
+                     fittedCaption(toQString(panel->caption()), QFontMetrics(font()), area.width()));
   }
 
-  // A caption wider than the panel is cut (at both ends when centred: a long path in the save
-  // status): the pointer resting on it shows it whole, unless the panel has a hint of its own.
+  // A caption wider than the panel is cut in the middle (a long path in the save status keeps its
+  // file name): the pointer resting on it shows it whole, unless the panel has a hint of its own.
   bool event(QEvent* event) override {
     if (event->type() != QEvent::ToolTip || panel == nullptr || !toolTip().isEmpty()) return QFrame::event(event);
     const QString caption = toQString(panel->caption());

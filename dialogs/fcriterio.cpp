@@ -255,8 +255,7 @@ void TFCRITERIO::Button6Click() {
 }
 
 void TFCRITERIO::BitBtn1Click() {
-  program_.fundo2.SpeedButton4.setEnabled(true);
-  program_.fundo2.SpeedButton5.setEnabled(true);
+  program_.fundo2.enableQueryAndSummary();
   Close();
 }
 

@@ -221,8 +221,7 @@ void TFNIVEL::BitBtn1Click() {
     application().messageBox(ansi("Selecione primeiro o ítem geográfico"));
     return;
   }
-  program_.fundo2.SpeedButton4.setEnabled(true);
-  program_.fundo2.SpeedButton5.setEnabled(true);
+  program_.fundo2.enableQueryAndSummary();
   Close();
 }
 

@@ -61,8 +61,7 @@ void TFORDEM::FormActivate() {
   ListBox1.clear();
   ListBox1.setItemIndex(0);
   placeAsDialog(*this);
-  program_.fundo2.SpeedButton4.setEnabled(true);
-  program_.fundo2.SpeedButton5.setEnabled(true);
+  program_.fundo2.enableQueryAndSummary();
   if (ListBox2.count() == 0) RadioGroup1.setItemIndex(0);
   const std::vector<std::string>& products = program_.Fprod.ListBox2.items();
   if (products.empty()) {

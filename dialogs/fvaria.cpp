@@ -66,8 +66,7 @@ void TFVARIA::FormActivate() {
   ListBox1.setItemIndex(0);
   ListBox3.setItemIndex(0);
   placeAsDialog(*this);
-  program_.fundo2.SpeedButton4.setEnabled(true);
-  program_.fundo2.SpeedButton5.setEnabled(true);
+  program_.fundo2.enableQueryAndSummary();
 }
 
 void TFVARIA::ListBox1Click() { ListBox3.setItemIndex(ListBox1.itemIndex()); }

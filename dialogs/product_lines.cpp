@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "request/survey_layout.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::program {
@@ -81,6 +82,17 @@ constexpr Product kProducts[] = {
     {"URUCUM(SEMENTE)(2)", "316", 1, false},
     {"UVA(2)", "317", 0, false},
 };
+
+// The tables' columns follow the product table: the codes here are those of the survey layout,
+// in the same order.
+constexpr bool sameCodesAsTheTables() {
+  if (std::size(kProducts) != request::survey::kProductCodes.size()) return false;
+  for (std::size_t i = 0; i < std::size(kProducts); ++i) {
+    if (kProducts[i].code != request::survey::kProductCodes[i]) return false;
+  }
+  return true;
+}
+static_assert(sameCodesAsTheTables());
 
 }  // namespace
 

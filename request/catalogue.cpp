@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/survey_layout.hpp"
 #include "request/lines.hpp"
+#include "request/survey_layout.hpp"
 
 namespace qav94::request {
 
 std::vector<std::string> columnCatalogue(const std::vector<std::string>& productLines) {
-  std::vector<std::string> catalogue(engine::survey::kIdentificationColumns.begin(),
-                                     engine::survey::kIdentificationColumns.end());
+  std::vector<std::string> catalogue(survey::kIdentificationColumns.begin(), survey::kIdentificationColumns.end());
   for (const std::string& product : productLines) {
-    for (const std::string_view tag : engine::survey::kMeasureTags)
+    for (const std::string_view tag : survey::kMeasureTags)
       catalogue.push_back(std::string(tag) + productCode(product));
   }
   return catalogue;

@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "request/survey_layout.hpp"
+
 namespace qav94::request {
 
-inline constexpr std::size_t kCatalogueSize = 251;
+// One entry per column of the survey tables.
+inline constexpr std::size_t kCatalogueSize = survey::kColumnCount;
+static_assert(kCatalogueSize == 251, "the saved layout and IndiceCatalogo are made for the 251 columns");
 // "No result column". It is also the catalogue index of AP309 (the 25th product's area planted).
 inline constexpr std::uint8_t kNoCatalogueIndex = 99;
 

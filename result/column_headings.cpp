@@ -6,7 +6,7 @@ namespace qav94::program {
 namespace {
 
 constexpr std::size_t kMeasureHeadingLength = 40;
-constexpr int kMeasureWidth = 130;
+constexpr int kMeasureColumnPixels = 130;
 
 }  // namespace
 
@@ -25,9 +25,10 @@ std::optional<ColumnHeading> columnHeading(std::string_view headingLine, std::st
   if (headingLine == "NOME_ITEM") return ColumnHeading{150, "NOME_ITEM", ""};
   const std::string_view tag = request::columns(headingLine, 1, 2);
   const std::string heading(request::columns(headingLine, 1, kMeasureHeadingLength));
-  if (tag == "AP" || tag == "AC") return ColumnHeading{kMeasureWidth, heading, "HECTARE "};
-  if (tag == "PR") return ColumnHeading{kMeasureWidth, heading, "MIL CRUZEIROS REAIS "};
-  if (tag == "QT") return ColumnHeading{kMeasureWidth, heading, quantityUnit(request::columns(columnName, 3, 3))};
+  if (tag == "AP" || tag == "AC") return ColumnHeading{kMeasureColumnPixels, heading, "HECTARE "};
+  if (tag == "PR") return ColumnHeading{kMeasureColumnPixels, heading, "MIL CRUZEIROS REAIS "};
+  if (tag == "QT")
+    return ColumnHeading{kMeasureColumnPixels, heading, quantityUnit(request::columns(columnName, 3, 3))};
   return std::nullopt;
 }
 

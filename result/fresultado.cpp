@@ -16,11 +16,11 @@ using text::ansi;
 namespace {
 // A column of no known kind keeps this width.
 constexpr int kDefaultColumnWidth = 105;
-// Saved widths: UF, COD_ITEM, NOME_ITEM, then every measure column.
+// Saved widths in characters: UF, COD_ITEM, NOME_ITEM, then every measure column.
 constexpr std::uint8_t kStateWidth = 2;
 constexpr std::uint8_t kCodeWidth = 6;
 constexpr std::uint8_t kNameWidth = 35;
-constexpr std::uint8_t kMeasureWidth = 15;
+constexpr std::uint8_t kMeasureFieldCharacters = 15;
 }  // namespace
 
 TFRESULTADO::TFRESULTADO(Program& program) : kit::Form(program.application(), "FRESULTADO"), program_(program) {
@@ -98,7 +98,7 @@ void TFRESULTADO::hideSaveStatus() {
 
 void TFRESULTADO::FormCreate() {
   program_.IndiceCatalogo.fill(request::kNoCatalogueIndex);
-  program_.TamanhoCatalogo.fill(kMeasureWidth);
+  program_.TamanhoCatalogo.fill(kMeasureFieldCharacters);
   program_.TamanhoCatalogo[0] = kStateWidth;
   program_.TamanhoCatalogo[1] = kCodeWidth;
   program_.TamanhoCatalogo[2] = kNameWidth;
@@ -108,8 +108,7 @@ void TFRESULTADO::FormActivate() {
   program_.Form2.Close();
   hideSaveStatus();
   placeAsDialog(*this);
-  program_.fundo2.SpeedButton4.setEnabled(true);
-  program_.fundo2.SpeedButton5.setEnabled(true);
+  program_.fundo2.enableQueryAndSummary();
   writeHeadingRows();
 }
 

@@ -127,7 +127,7 @@ void TFRESULTADO::BitBtn4Click() {
     request.fileName = chosen->substr(chosen->rfind('\\') + 1);
   }
   Edit1.setText(*chosen);
-  Label3.setCaption("Gravando o arquivo:  " + *chosen);
+  Label3.setCaption("Gravando o arquivo:  " + shownName(*chosen));
   Label3.show();
   Edit1.hide();
   Gauge1.show();
@@ -138,8 +138,8 @@ void TFRESULTADO::BitBtn4Click() {
     setCursor(kit::Cursor::HourGlass);
     try {
       writeSavedFiles(base);
-      Panel1.setCaption("Arquivo:  " + base + ".TXT Gravado");
-      Panel2.setCaption("Arquivo:  " + base + ".LAY Gravado");
+      Panel1.setCaption("Arquivo:  " + shownName(base + ".TXT") + " Gravado");
+      Panel2.setCaption("Arquivo:  " + shownName(base + ".LAY") + " Gravado");
       Gauge1.hide();
       Panel1.show();
       Panel2.show();
@@ -164,8 +164,8 @@ void TFRESULTADO::BitBtn4Click() {
 }
 
 void TFRESULTADO::writeSavedFiles(const std::string& base) {
-  const std::string dataName = base + ".TXT";
-  const std::string layoutName = base + ".LAY";
+  const std::filesystem::path dataFile = text::hostPath(base + ".TXT");
+  const std::filesystem::path layoutFile = text::hostPath(base + ".LAY");
   // Every column of the result: below its column count a 99 is AP309, a real column.
   const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
@@ -178,7 +178,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  ReplacingFile data(text::hostPath(dataName), shownName(dataName));
+  ReplacingFile data(dataFile, text::shownPath(dataFile));
   Query1.first();
   const std::size_t records = Query1.recordCount();
   Gauge1.setMaxValue(static_cast<int>(records));
@@ -203,7 +203,7 @@ void TFRESULTADO::writeSavedFiles(const std::string& base) {
   }
   data.finish();
 
-  ReplacingFile layout(text::hostPath(layoutName), shownName(layoutName));
+  ReplacingFile layout(layoutFile, text::shownPath(layoutFile));
   layout.write(layoutFileText(fields));
   layout.finish();
   // Both complete before either replaces a file: a failure above leaves both old files.

@@ -21,9 +21,9 @@ class FileError : public std::runtime_error {
 
 class ReplacingFile {
  public:
-  // target: where the file goes; shownName: how the messages name it (Windows-1252).
-  // Creates the temporary file, after removing those a killed save of the target left; a target
-  // that is read-only or a directory is refused here.
+  // target: where the file goes; shownName: how the messages name it (Windows-1252, the host
+  // form: text::shownPath). Creates the temporary file, after removing those a killed save of the
+  // target left; a target that is read-only or a directory is refused here.
   ReplacingFile(std::filesystem::path target, std::string shownName);
   // Removes the temporary file unless it was committed; lets go of a replaced file still kept.
   ~ReplacingFile();

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything under AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Checks the layout of the lines a change touched, builds everything under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh  # the lines this change touched, as .clang-format lays them out
 
 build=build/test
 jobs=${QAV94_JOBS:-$(nproc)}  # fewer when several builds share the machine

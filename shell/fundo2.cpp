@@ -81,6 +81,11 @@ void Tfundo2::setUpToolbar() {
   SpeedButton6.setFocus();
 }
 
+void Tfundo2::enableQueryAndSummary() {
+  SpeedButton4.setEnabled(true);
+  SpeedButton5.setEnabled(true);
+}
+
 void Tfundo2::FormActivate() {
   Memo1.setTop((application().screenHeight() - Memo1.height() - 200) / 2);
   Memo1.setLeft((application().screenWidth() - Memo1.width()) / 2);

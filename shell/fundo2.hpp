@@ -53,6 +53,10 @@ class Tfundo2 : public kit::Form {
   // Whatever stops it, the toolbar comes back as it was before the query.
   void SQL1();
 
+  // The query and summary buttons enabled again, as the dialogs and the result window leave the
+  // toolbar when they become active or close.
+  void enableQueryAndSummary();
+
  private:
   // The preconditions of the buttons; each shows its refusal when it fails.
   bool geographicItemChosen();

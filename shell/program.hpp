@@ -56,7 +56,7 @@ class Program {
   std::string LinhaCampos1, LinhaCampos2, LinhaCampos3, LinhaCampos4;
   std::string LinhaWhere;
   std::string CamposOrdem;
-  std::array<std::uint8_t, kCatalogueSize> IndiceCatalogo{};   // result column -> catalogue index, 99 = none
+  request::CatalogueIndexes IndiceCatalogo{};                  // result column -> catalogue index, 99 = none
   std::array<std::uint8_t, kCatalogueSize> TamanhoCatalogo{};  // catalogue index -> saved width
 
   // The forms, in creation order; the first is the main form.

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -13,9 +16,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include <chrono>
-#include <thread>
-
+#include "desktop/caption_fit.hpp"
 #include "desktop/qt_color.hpp"
 #include "sample_form.hpp"
 #include "text/encoding.hpp"
@@ -371,6 +372,30 @@ TEST_F(ControlsTest, APanelShowsACaptionItCutsAsItsTip) {
     EXPECT_EQ(QToolTip::text(), caption == cut ? toQString(cut) : QString()) << caption;
   }
   QToolTip::hideText();
+}
+
+// A path too long for its panel loses its folders first: the start of the status and the file
+// name stay; a file name too long itself keeps its end.
+TEST_F(ControlsTest, ACaptionTooWideForItsPanelKeepsItsStartAndTheFileName) {
+  const QFontMetrics metrics(widgetOf(form.Panel1).font());
+  const QString fits = QStringLiteral("Arquivo:  /home/ana/dados.TXT Gravado");
+  const int width = metrics.horizontalAdvance(fits) + 60;
+  const QString folders = QStringLiteral("/home/ana/") + QString(200, QLatin1Char('p')) + QStringLiteral("/safra");
+  const struct {
+    QString caption, start, end;
+  } cases[] = {
+      {fits, fits, fits},
+      {"Arquivo:  " + folders + "/consulta.TXT Gravado", QStringLiteral("Arquivo:  /\u2026/"),
+       QStringLiteral("/safra/consulta.TXT Gravado")},
+      {"Arquivo:  " + folders + "/" + QString(100, QLatin1Char('n')) + ".TXT Gravado",
+       QStringLiteral("Arquivo:  /\u2026"), QStringLiteral("nnn.TXT Gravado")},
+      {QString(300, QLatin1Char('X')), QStringLiteral("XXX"), QStringLiteral("XXX")},  // no path: cut in the middle
+  };
+  for (const auto& c : cases) {
+    const QString shown = desktop::fittedCaption(c.caption, metrics, width);
+    EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(c.start) && shown.endsWith(c.end)) << shown.toStdString();
+  }
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelFitsItsTextAroundWhereItWasPut) {

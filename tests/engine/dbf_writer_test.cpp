@@ -1,12 +1,12 @@
 #include "engine/dbf_writer.hpp"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "engine/error.hpp"
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
@@ -180,7 +180,7 @@ TEST(DbfWriter, AMissingDirectoryIsAnError) {
 }
 
 TEST(SurveyLayout, ColumnsFollowTheProductTable) {
-  const std::vector<std::string> names = survey::columnNames();
+  const std::vector<std::string> names = request::survey::columnNames();
   ASSERT_EQ(names.size(), 251u);
   EXPECT_EQ(names[0], "UF");
   EXPECT_EQ(names[2], "NOME_ITEM");
@@ -191,7 +191,7 @@ TEST(SurveyLayout, ColumnsFollowTheProductTable) {
   EXPECT_EQ(names[250], "PR317");
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
-  const std::vector<FieldSpec> fields = survey::tableFields();
+  const std::vector<FieldSpec> fields = request::survey::tableFields();
   ASSERT_EQ(fields.size(), names.size());
   for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i].name, names[i]);
   EXPECT_EQ(fields[1].type, 'N');

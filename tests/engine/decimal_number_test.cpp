@@ -14,6 +14,7 @@ DecimalNumber number(std::string_view text) {
 }
 
 TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
+  // clang-format off
   const struct {
     std::string_view stored;
     std::string_view shortest;
@@ -25,12 +26,14 @@ TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
       {"       1", "1"},     {"        1", "1"},  {"         -1.5", "-1.5"},  {"                7.25", "7.25"},
       {"      \0 5"sv, "5"}, {"        \0\0  -12.50"sv, "-12.5"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(formatDecimal(number(c.stored)), c.shortest) << c.stored;
 }
 
 // Plain digits read alike whatever blanks stand before them (skipped eight at a time in a wide
 // field, one by one in a narrow one), and as the parse reads them.
 TEST(DecimalNumber, PlainDigitsReadAlikeAtAnyFieldWidth) {
+  // clang-format off
   const struct {
     std::string_view stored;
     std::optional<std::string_view> shown;  // nothing: not plain digits, left to the parse
@@ -41,6 +44,7 @@ TEST(DecimalNumber, PlainDigitsReadAlikeAtAnyFieldWidth) {
       {"1.2.3", {}},      {"12 ", {}},         {"1e3", {}},         {"-", {}},         {".", {}},
       {"5-", {}},         {"--5", {}},         {"1,5", {}},         {"1\0"sv, {}},       {"\xB5", {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (const std::size_t width : {c.stored.size(), std::size_t{7}, std::size_t{8}, std::size_t{15}}) {
       if (width < c.stored.size()) continue;
@@ -65,6 +69,7 @@ TEST(DecimalNumber, BlankIsEmptyAndGarbageIsInvalid) {
 }
 
 TEST(DecimalNumber, ComparesByValueAtAnyLength) {
+  // clang-format off
   const struct {
     std::string_view a, b;
     int order;
@@ -80,6 +85,7 @@ TEST(DecimalNumber, ComparesByValueAtAnyLength) {
       {"99999999999999999999", "100000000000000000000", -1},
       {"  5", "5", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(compareDecimal(number(c.a), number(c.b)), c.order) << c.a << " vs " << c.b;
     EXPECT_EQ(compareDecimal(number(c.b), number(c.a)), -c.order) << c.b << " vs " << c.a;

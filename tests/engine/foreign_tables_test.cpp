@@ -1,9 +1,10 @@
 // Tables written by other tools, each read as the tool that wrote it reads it back, and the code
 // pages and .cpg files they name.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/dbf_file.hpp"
 #include "engine/error.hpp"
@@ -60,56 +61,6 @@ TEST(ForeignTables, TheFoxProNullFlagsAreHiddenAndReadPerField) {
   std::string nulls;
   for (const Field& field : table.fields()) nulls += table.isNull(record, field) ? '1' : '0';
   EXPECT_EQ(nulls, "111100000");
-}
-
-// GDAL writes the driver byte as 0 and names the code page in a .cpg file beside the table.
-TEST_F(ForeignQueryTest, AUtf8TableWithItsCpgFileComparesAsProgramText) {
-  copy("gdal_utf8.dbf", "Cidades.DBF");
-  copy("gdal_utf8.cpg", "cidades.CPG");
-  EXPECT_EQ(answer("SELECT NOME FROM \"CIDADES.DBF\" WHERE NOME = \"Ceará\""), "Ceará");
-  EXPECT_EQ(answer("SELECT NOME FROM \"cidades.dbf\" WHERE NOME >= \"S\" ORDER BY NOME"), "São João do Piauí");
-  EXPECT_EQ(answer("SELECT NOME FROM \"cidades.dbf\" WHERE COD > 300000 OR NOME = \"ÓBIDOS\""), "Itaú de Minas/ÓBIDOS");
-}
-
-// Each record has its own QTD: 42 (Feijó), -2147483646 (Açaí) and 2147483646, whose NOME, ATIVO,
-// NASC and VALOR are null and QUANDO blank.
-TEST_F(ForeignQueryTest, FoxProValuesCompareAsTheyAreShown) {
-  copy("pydbf_vfp.dbf", "VFP.DBF");
-  const struct {
-    std::string where, quantities;
-  } cases[] = {
-      {"QTD < 0", "-2147483646"},
-      {"QTD >= 42", "42/2147483646"},
-      {"AREA = 0.1", "-2147483646"},
-      {"AREA >= 1000000000000000000000", "2147483646"},
-      {"AREA > 1000000000000000000000 OR AREA < 0.1", ""},
-      {"PRECO = 12.3456", "42"},
-      {"PRECO < -922337203685477.5806", "-2147483646"},
-      {"PRECO = 0", "2147483646"},
-      {"QUANDO = \"19940315143005\"", "42"},
-      {"QUANDO >= \"2000\"", "-2147483646"},
-      {"QUANDO = \"\"", "2147483646"},
-      {"ATIVO = \"T\"", "42"},
-      {"ATIVO = \"\" AND NASC = \"\"", "2147483646"},
-      {"NOME = \"\"", "2147483646"},
-      {"VALOR < 0 OR VALOR > 1", "42/-2147483646"},
-      {"VALOR = 0 OR VALOR <> 0", "42/-2147483646"},  // a null number matches no comparison
-      {"OBS = \"\"", "42/-2147483646/2147483646"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" WHERE " + c.where), c.quantities) << c.where;
-  EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" ORDER BY AREA DESC"), "2147483646/42/-2147483646");
-  EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" ORDER BY ATIVO, QTD"), "2147483646/-2147483646/42");
-  EXPECT_EQ(answer("SELECT QTD FROM \"vfp.dbf\" ORDER BY VALOR DESC"), "42/-2147483646/2147483646");
-}
-
-// A double is the shortest text that reads back as it: the value its writer gave, never the
-// digits of its binary expansion (1e23 is stored as 99999999999999991611392).
-TEST_F(ForeignQueryTest, ADoubleComparesAsItsShortestText) {
-  copy("pydbf_doubles.dbf", "D.DBF");
-  EXPECT_EQ(answer("SELECT K FROM \"d.dbf\" WHERE AREA = 100000000000000000000000"), "1");
-  EXPECT_EQ(answer("SELECT K FROM \"d.dbf\" WHERE AREA = 0.30000000000000004 OR AREA = -123456789012345680"), "3/6");
-  EXPECT_EQ(answer("SELECT K FROM \"d.dbf\" WHERE AREA > 9007199254740993 ORDER BY AREA"), "7/1/2");
 }
 
 // One character field holding `stored`, with language driver 0 and the given .cpg text.
@@ -178,6 +129,24 @@ TEST(CodePageFile, AnEmptyOrBlankCpgFileIsAsNoFile) {
   ASSERT_EQ(query.recordCount(), 1u);
   query.first();
   EXPECT_EQ(text::toUtf8(query.fieldText(0)), "São");
+}
+
+// A .cpg beside the table that is no file is refused by name; a FIFO is not waited on.
+TEST(CodePageFile, ACpgThatIsNoFileIsRefusedByName) {
+  const testing::ScratchDirectory directory;
+  std::string bytes = testing::tableBytes({{"NOME", 'C', 8}}, {{"SAFRA"}});
+  bytes[29] = 0;  // no language driver: the code page is looked for beside the table
+  testing::writeFile(directory / "t.dbf", bytes);
+  testing::writeFile(directory / "f.dbf", bytes);
+  std::filesystem::create_directory(directory / "T.CPG");
+  ASSERT_EQ(::mkfifo((directory / "f.cpg").c_str(), 0600), 0);
+  for (const std::string table : {"t", "f"}) {
+    Query query;
+    query.sql() = {"SELECT NOME FROM \"" + table + ".dbf\""};
+    query.setDatabaseName(directory.path());
+    const std::string cpg = (directory / (table == "t" ? "T.CPG" : "f.cpg")).string();
+    EXPECT_EQ(engineErrorOf([&] { query.open(); }), cpg + " não é um arquivo");
+  }
 }
 
 TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {

@@ -1,12 +1,12 @@
 #include "engine/query.hpp"
 
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <sys/stat.h>
 
-#include <functional>
+#include <gtest/gtest.h>
 
 #include "engine/error.hpp"
+#include "tests/engine/fixture_tables.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
 
@@ -24,23 +24,10 @@ std::string errorOf(const std::function<void()>& operation) {
   return "(no error)";
 }
 
-// Rows of the small table T.DBF, in table order.
-const testing::Rows kRows = {
-    // UF     COD       NOME             V
-    {"AC", "120000", "ACRE", "10"},
-    {"AC", "120010", "RIO BRANCO", "100"},
-    {"AC", "120020", "XAPURI", "9.5"},
-    {"", "120030", "SEM UF", "10.00"},
-    {"AM", "130000", "AMAZONAS", ""},
-    {"AM", "130010", "MANAUS", "-3"},
-    {"PA", "150000", "RIO", "10"},
-};
-
 class QueryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::writeTable(directory_ / "t.dbf", {{"UF", 'C', 2}, {"COD", 'N', 6}, {"NOME", 'C', 12}, {"V", 'N', 9, 2}},
-                        kRows);
+    test::writeFixtureTables(directory_.path());
     query_.setDatabaseName(directory_.path());
   }
 
@@ -60,11 +47,6 @@ class QueryTest : public ::testing::Test {
     return out;
   }
 
-  std::string names(const std::string& where) {
-    run("SELECT NOME FROM \"T.DBF\" WHERE " + where);
-    return column(0);
-  }
-
   std::string error(const std::string& statement) {
     try {
       run(statement);
@@ -78,55 +60,6 @@ class QueryTest : public ::testing::Test {
   ScratchDirectory directory_;
   Query query_;
 };
-
-TEST_F(QueryTest, ComparisonsOfTextAndNumbers) {
-  const struct {
-    std::string where, names;
-  } cases[] = {
-      {"UF <> \" \"", "ACRE/RIO BRANCO/XAPURI/AMAZONAS/MANAUS/RIO"},
-      {"UF = \"\"", "SEM UF"},
-      {"UF = \"AC   \"", "ACRE/RIO BRANCO/XAPURI"},
-      {"NOME = \"RIO\"", "RIO"},
-      {"NOME >= \"RIO\" AND NOME < \"S\"", "RIO BRANCO/RIO"},
-      {"COD > 120000 AND COD < 130000", "RIO BRANCO/XAPURI/SEM UF"},
-      {"V >= 10", "ACRE/RIO BRANCO/SEM UF/RIO"},  // 100 is not below 9.5, as text would have it
-      {"V = 10", "ACRE/SEM UF/RIO"},
-      {"V <> 10", "RIO BRANCO/XAPURI/MANAUS"},  // an empty number matches no comparison
-      {"V < 0", "MANAUS"},
-      {"V < -2.5", "MANAUS"},
-      {"COD > V", "ACRE/RIO BRANCO/XAPURI/SEM UF/MANAUS/RIO"},
-      {"\"AM\" = UF", "AMAZONAS/MANAUS"},
-      {"1 = 1 AND UF = \"PA\"", "RIO"},
-      {"1 = 2", ""},
-      {"uf = \"AC\" and cod = 120010 or nome = \"RIO\"", "RIO BRANCO/RIO"},
-      {"COD = 120000 OR COD = 130000 AND UF = \"XX\"", "ACRE"},
-      {"(COD = 120000 OR COD = 130000) AND UF = \"AM\"", "AMAZONAS"},
-      {"(COD=120000) AND (V > 1              AND V <= 10             )", "ACRE"},
-      {"COD < 123456789012345AND UF = \"PA\"", "RIO"},
-      {"COD = +120000 OR V > +99", "ACRE/RIO BRANCO"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(names(c.where), c.names) << c.where;
-}
-
-TEST_F(QueryTest, OrderByIsStablePerColumnAndDirected) {
-  const struct {
-    std::string order, names;
-  } cases[] = {
-      {"V", "AMAZONAS/MANAUS/XAPURI/ACRE/SEM UF/RIO/RIO BRANCO"},  // the empty number first; ties keep table order
-      {"V DESC", "RIO BRANCO/ACRE/SEM UF/RIO/XAPURI/MANAUS/AMAZONAS"},
-      {"V DESC, NOME", "RIO BRANCO/ACRE/RIO/SEM UF/XAPURI/MANAUS/AMAZONAS"},
-      {"UF, V\ndesc ", "SEM UF/RIO BRANCO/ACRE/XAPURI/MANAUS/AMAZONAS/RIO"},  // desc only for V
-      {"UF DESC, COD", "RIO/AMAZONAS/MANAUS/ACRE/RIO BRANCO/XAPURI/SEM UF"},
-      {"NOME", "ACRE/AMAZONAS/MANAUS/RIO/RIO BRANCO/SEM UF/XAPURI"},
-      // A column named again is left out: its first place and direction hold.
-      {"V DESC, NOME, v, nome DESC", "RIO BRANCO/ACRE/RIO/SEM UF/XAPURI/MANAUS/AMAZONAS"},
-      {"UF, V desc, uf DESC, V", "SEM UF/RIO BRANCO/ACRE/XAPURI/MANAUS/AMAZONAS/RIO"},
-  };
-  for (const auto& c : cases) {
-    run("SELECT NOME FROM \"T.DBF\" ORDER BY " + c.order);
-    EXPECT_EQ(column(0), c.names) << c.order;
-  }
-}
 
 TEST_F(QueryTest, ColumnsComeInSelectOrderAsText) {
   run("SELECT v, NOME, cod, NOME FROM \"T.DBF\" WHERE COD = 120020");
@@ -145,7 +78,7 @@ TEST_F(QueryTest, ColumnsComeInSelectOrderAsText) {
   EXPECT_EQ(line, "9.5|XAPURI|120020|XAPURI|");
 
   run("SELECT * FROM \"t.dbf\"");
-  EXPECT_EQ(query_.recordCount(), kRows.size());
+  EXPECT_EQ(query_.recordCount(), test::kSmallTableRows.size());
   ASSERT_EQ(query_.fieldCount(), 4u);
   EXPECT_EQ(query_.fieldName(3), "V");
   EXPECT_EQ(column(3), "10/100/9.5/10//-3/10");
@@ -195,17 +128,6 @@ TEST_F(QueryTest, ATableOutsideTheDirectoryIsNeverReached) {
   EXPECT_EQ(error("SELECT UF FROM \"X.DBF\""), "(ran)");
 }
 
-TEST_F(QueryTest, TextOfADosTableComparesAsProgramText) {
-  std::filesystem::copy_file(std::filesystem::path(QAV94_ENGINE_TEST_DIR) / "fixtures" / "pydbf_cp437.dbf",
-                             directory_ / "DOS.DBF");
-  run(text::ansi("SELECT NOME, QTD FROM \"dos.dbf\" WHERE NOME = \"Açaí\" OR NOME > \"Cz\""));
-  EXPECT_EQ(column(0), "Feijó/Açaí");
-  run("SELECT NOME FROM \"dos.dbf\" ORDER BY NOME DESC");
-  EXPECT_EQ(column(0), "Feijó/CÉU AZUL/Açaí");
-  run("SELECT NOME FROM \"dos.dbf\" WHERE ATIVO = \"T\" OR DATA >= \"19941201\"");
-  EXPECT_EQ(column(0), "Feijó/Açaí");
-}
-
 TEST_F(QueryTest, AMissingDirectoryIsNamed) {
   query_.setDatabaseName(directory_ / "absent");
   EXPECT_EQ(error("SELECT UF FROM \"T.DBF\""),
@@ -240,7 +162,7 @@ TEST_F(QueryTest, AnOpenQueryKeepsItsAnswerUntilClosed) {
            [&] { query_.fieldCount(); }, [&] { query_.fieldText(0); }, [&] { query_.fieldName(0); }, append(0)})
     EXPECT_EQ(text::toUtf8(errorOf(operation)), "A consulta não está aberta");
   query_.open();
-  EXPECT_EQ(query_.recordCount(), kRows.size());
+  EXPECT_EQ(query_.recordCount(), test::kSmallTableRows.size());
 }
 
 TEST_F(QueryTest, AnEmptyAnswerIsAtItsEndAtOnce) {
@@ -270,39 +192,11 @@ TEST_F(QueryTest, ABadNumberInTheTableIsReportedWhenCompared) {
   EXPECT_EQ(out, "keptXAPURI");
 }
 
-// Values stored as other tools write them: logicals as Y, t, N or blank, a memo's block number, a
-// float with an exponent. Each compares and orders as the answer shows it.
-TEST_F(QueryTest, ConditionsCompareValuesAsTheAnswerShowsThem) {
-  std::string bytes = testing::tableBytes({{"NOME", 'C', 6}, {"L", 'C', 1}, {"MM", 'C', 10}, {"F", 'C', 8}},
-                                          {{"SIM", "Y", "        12", "  1.5e3"},
-                                           {"TALVEZ", "t", "         0", "   1500"},
-                                           {"NAO", "N", "        13", "  -2E-1"},
-                                           {"BRANCO", " ", "          ", "        "}});
-  for (const auto& [field, type] : {std::pair{1, 'L'}, {2, 'M'}, {3, 'F'}}) bytes[32 + 32 * field + 11] = type;
-  testing::writeFile(directory_ / "shown.dbf", bytes);
-  const struct {
-    std::string where, names;
-  } cases[] = {
-      {"L = \"T\"", "SIM/TALVEZ"},
-      {"L = \"F\"", "NAO"},
-      {"L <> \"T\"", "NAO/BRANCO"},
-      {"L = \"\"", "BRANCO"},
-      {"L = \"Y\" OR L = \"t\"", ""},
-      {"MM = \"\"", "SIM/TALVEZ/NAO/BRANCO"},
-      {"MM > \"\"", ""},
-      {"F = 1500", "SIM/TALVEZ"},
-      {"F < 0", "NAO"},
-      {"F = -0.2 AND L = \"F\"", "NAO"},
-  };
-  for (const auto& c : cases) {
-    run("SELECT NOME FROM \"shown.dbf\" WHERE " + c.where);
-    EXPECT_EQ(column(0), c.names) << c.where;
-  }
-  run("SELECT NOME, L, F FROM \"shown.dbf\" ORDER BY L DESC, F");
-  EXPECT_EQ(column(0), "SIM/TALVEZ/NAO/BRANCO");
-  EXPECT_EQ(column(1), "T/T/F/");
-  EXPECT_EQ(column(2), "1500/1500/-0.2/");
-  bytes.replace(32 + 4 * 32 + 1 + 1 + 6 + 1 + 10, 8, "   1,5e3");  // a decimal comma stays an error
+// A value that other tools' types do not allow stays an error when compared (the values that
+// compare as shown are in queries/stored_values.test).
+TEST_F(QueryTest, ADecimalCommaInAFloatIsAnErrorWhenCompared) {
+  std::string bytes = test::shownTableBytes();
+  bytes.replace(32 + 4 * 32 + 1 + 1 + 6 + 1 + 10, 8, "   1,5e3");
   testing::writeFile(directory_ / "shown.dbf", bytes);
   EXPECT_EQ(error("SELECT NOME FROM \"shown.dbf\" WHERE F > 0"),
             "Valor inválido \"   1,5e3\" no campo F do registro 1 da tabela " + (directory_ / "shown.dbf").string());

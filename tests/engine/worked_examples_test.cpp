@@ -1,14 +1,15 @@
 // The statements the query builder writes, run over small survey tables with the full column
 // layout: the two worked examples and the largest shapes the builder can produce.
 
-#include <gtest/gtest.h>
+#include "tests/support/worked_examples.hpp"
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "engine/query.hpp"
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 #include "tests/support/table_files.hpp"
-#include "tests/support/worked_examples.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::engine {
@@ -128,7 +129,7 @@ TEST_F(BuilderShapes, ThirtyGeographicLinesWithFourCriteria) {
 }
 
 TEST_F(BuilderShapes, OneHundredSixtyColumnsAndTwentyOneOrderingColumns) {
-  const std::vector<std::string> names = survey::columnNames();
+  const std::vector<std::string> names = request::survey::columnNames();
   std::vector<std::string> picked(names.begin() + 3, names.begin() + 3 + 160);
   std::string lists[4];
   for (std::size_t i = 0; i < picked.size(); ++i) {
@@ -164,7 +165,7 @@ TEST_F(BuilderShapes, SelectStarGivesTheWholeCatalogueInTableOrder) {
   query.sql() = {"SELECT ", "*", "FROM ", "\"QAV941.DBF\"", "WHERE", "( COD_ITEM=120000 AND UF <> \" \")"};
   query.open();
   ASSERT_EQ(query.recordCount(), 1u);
-  const std::vector<std::string> names = survey::columnNames();
+  const std::vector<std::string> names = request::survey::columnNames();
   ASSERT_EQ(query.fieldCount(), names.size());
   for (std::size_t j = 0; j < names.size(); ++j) EXPECT_EQ(query.fieldName(j), names[j]);
   EXPECT_EQ(query.fieldText(2), "ACRE");

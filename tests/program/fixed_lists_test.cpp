@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "engine/survey_layout.hpp"
 #include "program_fixture.hpp"
 #include "request/lines.hpp"
+#include "request/survey_layout.hpp"
 
 namespace qav94::program::test {
 namespace {
@@ -14,14 +14,14 @@ using FixedListsTest = ProgramTest;
 
 TEST_F(FixedListsTest, TheProductTableHoldsTheSurveyCropsInTheSurveyColumnOrder) {
   const std::vector<std::string>& products = program.Fprod.ListBox1.items();
-  ASSERT_EQ(products.size(), engine::survey::kProductCodes.size());
+  ASSERT_EQ(products.size(), request::survey::kProductCodes.size());
   std::set<std::string> codes;
   for (std::size_t i = 0; i < products.size(); ++i) {
     const std::string& product = products[i];
     SCOPED_TRACE(text::toUtf8(product));
     ASSERT_GE(product.size(), 57u);
     const std::string code = request::productCode(product);
-    EXPECT_EQ(code, engine::survey::kProductCodes[i]);
+    EXPECT_EQ(code, request::survey::kProductCodes[i]);
     codes.insert(code);
 
     // The name with its mark, then blanks up to column 54; no name is longer than 31 characters.

@@ -36,6 +36,7 @@ TEST_P(FormsTest, CaptionSizeAndControls) {
   EXPECT_EQ(form->controls().size(), c.controls.size());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Forms, FormsTest,
     ::testing::Values(
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Label8",  "Label11", "Label12", "Label13", "Label14", "BitBtn3", "BitBtn4", "Label2",
                   "Label3",  "Gauge1",  "Panel1",  "Panel2",  "Edit1"}}),
     [](const ::testing::TestParamInfo<FormCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST_F(ProgramTest, TheBackdropAndToolbarAreMaximisedAndTheShellWindowsHaveNoFrameButtons) {
   EXPECT_EQ(program.Form9.windowState(), kit::WindowState::Maximized);

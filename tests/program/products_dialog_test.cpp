@@ -2,7 +2,7 @@
 // product or all of them with what hangs on them, and the column catalogue built by "OK".
 
 #include "dialog_fixture.hpp"
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 
 namespace qav94::program::test {
 namespace {
@@ -142,14 +142,14 @@ TEST_F(ProductsDialogTest, OkBuildsTheCatalogueOfEveryTableColumnWhateverIsChose
   EXPECT_EQ(catalogue.item(99), "AP309");
   EXPECT_EQ(catalogue.item(250), "PR317");
   // The tables hold their columns in this order.
-  EXPECT_EQ(catalogue.items(), engine::survey::columnNames());
+  EXPECT_EQ(catalogue.items(), request::survey::columnNames());
   EXPECT_EQ(dialog().ListBox2.count(), 0);
 
   openProducts([&] {
     addProducts({"504"});
     program.Fprod.BitBtn1.click();
   });
-  EXPECT_EQ(catalogue.items(), engine::survey::columnNames());
+  EXPECT_EQ(catalogue.items(), request::survey::columnNames());
 }
 
 TEST_F(ProductsDialogTest, CancelEmptiesTheChoiceAndTheSummaryProducts) {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/survey_layout.hpp"
 #include "query_fixture.hpp"
+#include "request/survey_layout.hpp"
 
 namespace qav94::program::test {
 namespace {
 
 std::uint8_t catalogueIndex(const std::string& name) {
-  const std::vector<std::string> names = engine::survey::columnNames();
+  const std::vector<std::string> names = request::survey::columnNames();
   return static_cast<std::uint8_t>(std::find(names.begin(), names.end(), name) - names.begin());
 }
 

@@ -153,10 +153,11 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
         choice.extensionMessage ? std::vector<std::string>{line("O sistema só grava dados com extenção TXT")}
                                 : std::vector<std::string>{};
     EXPECT_EQ(messages(), expected);
+    // The paths as this system writes them, not as the program holds them.
     EXPECT_EQ(program.FRESULTADO.Panel1.caption(),
-              "Arquivo:  " + text::programPathText(folder / choice.written) + ".TXT Gravado");
+              "Arquivo:  " + text::shownPath(folder / (choice.written + ".TXT")) + " Gravado");
     EXPECT_EQ(program.FRESULTADO.Panel2.caption(),
-              "Arquivo:  " + text::programPathText(folder / choice.written) + ".LAY Gravado");
+              "Arquivo:  " + text::shownPath(folder / (choice.written + ".LAY")) + " Gravado");
   }
   ASSERT_EQ(platform.saveRequests().size(), 1u);
   EXPECT_EQ(platform.saveRequests()[0].fileName, "*.TXT");
@@ -238,7 +239,8 @@ TEST_F(SaveTest, TheStatusShowsTheFilesAndTheStartDirectoryIsCurrentAgain) {
       if (change != kit::Change::Progress) return;
       writingShown = writingShown && result.Gauge1.visible() && result.Label3.visible() &&
                      result.cursor() == kit::Cursor::HourGlass &&
-                     result.Label3.caption() == "Gravando o arquivo:  " + chosen && !result.Edit1.visible();
+                     result.Label3.caption() == "Gravando o arquivo:  " + text::shownPath(out / "acre.txt") &&
+                     !result.Edit1.visible();
     });
     platform.queueSaveFileName(chosen);
     result.BitBtn4.click();

@@ -43,6 +43,7 @@ TEST_P(SystemInformationTest, FillsTheLabelsFromThePlatformFigures) {
 
 constexpr std::uint64_t KB = 1024;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Figures, SystemInformationTest,
     ::testing::Values(FiguresCase{"EnhancedWithCoprocessor",
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "16777216KB Livres",
                                   "100% Livre"}),
     [](const ::testing::TestParamInfo<FiguresCase>& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST_F(SystemInformationTest, TheModeAndCoprocessorLabelsAreNeverTurnedBack) {
   startAtToolbar();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 
 namespace qav94::request {
 namespace {
@@ -10,14 +10,14 @@ namespace {
 // Product lines in the table's order; only the code at columns 55-57 matters to the catalogue.
 std::vector<std::string> productLines() {
   std::vector<std::string> lines;
-  for (const std::string_view code : engine::survey::kProductCodes)
+  for (const std::string_view code : request::survey::kProductCodes)
     lines.push_back(std::string(54, ' ') + std::string(code));
   return lines;
 }
 
 TEST(Catalogue, HoldsTheTableColumnsInTableOrder) {
   const std::vector<std::string> catalogue = columnCatalogue(productLines());
-  EXPECT_EQ(catalogue, engine::survey::columnNames());
+  EXPECT_EQ(catalogue, request::survey::columnNames());
   ASSERT_EQ(catalogue.size(), kCatalogueSize);
   // The one real column whose index is the "no column" mark.
   EXPECT_EQ(catalogue[kNoCatalogueIndex], "AP309");

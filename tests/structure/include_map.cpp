@@ -91,14 +91,15 @@ std::vector<Include> includesOf(const fs::path& file) {
 // What an include reaches: "Qt", a path from the root, or nothing for the standard library and
 // other system headers. A quoted name that is not found is given back as it was written. The
 // root is on the include path, so <kit/control.hpp> reaches the tree as the quoted name does.
+// A name is judged by where it leads: "kit/../shell/program.hpp" is shell's header.
 std::optional<std::string> targetOf(const Include& include, const fs::path& root, const fs::path& includer) {
+  const std::string name = fs::path(include.name).lexically_normal().generic_string();
   if (include.angled) {
     if (include.name.starts_with("Q")) return std::string(kQt);
-    if (include.name.find('/') != std::string::npos && fs::is_regular_file(root / include.name)) return include.name;
+    if (name.find('/') != std::string::npos && fs::is_regular_file(root / name)) return name;
     return std::nullopt;
   }
-  if (include.name.find('/') != std::string::npos && fs::is_directory(root / firstSegment(include.name)))
-    return include.name;
+  if (name.find('/') != std::string::npos && fs::is_directory(root / firstSegment(name))) return name;
   const fs::path beside = includer.parent_path() / include.name;
   if (fs::exists(root / beside)) return beside.lexically_normal().generic_string();
   return include.name;

@@ -97,6 +97,12 @@ TEST_F(SmallTree, EdgesOutsideTheMapAreFound) {
       {"desktop/view.cpp", "#include <QWidget>\n#include \"kit/control.hpp\"\n", ""},
       {"dialogs/form.cpp", "#include \"shell/program.hpp\"\n", ""},
       {"dialogs/form.cpp", "#include \"shell/toolbar.hpp\"\n", "dialogs/form.cpp:1: includes \"shell/toolbar.hpp\""},
+      // judged where they lead, not by their first folder
+      {"kit/list.cpp", "#include \"kit/../shell/program.hpp\"\n",
+       "kit/list.cpp:1: includes \"kit/../shell/program.hpp\": kit/ -> shell"},
+      {"kit/list.cpp", "#include <kit/./../shell/program.hpp>\n",
+       "kit/list.cpp:1: includes <kit/./../shell/program.hpp>: kit/ -> shell"},
+      {"dialogs/form.cpp", "#include \"kit/../shell/./program.hpp\"\n", ""},
       {"shell/form.cpp", "#include \"kit/missing.hpp\"\n",
        "shell/form.cpp:1: includes \"kit/missing.hpp\", which is not"},
       {"tools/run.cpp", "int main() {}\n", "tools: holds sources but has no row"},

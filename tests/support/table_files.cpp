@@ -1,18 +1,17 @@
 #include "tests/support/table_files.hpp"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <stdlib.h>
 
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 
 namespace qav94::testing {
 
 using engine::DbfWriter;
 using engine::FieldSpec;
-namespace survey = engine::survey;
+namespace survey = request::survey;
 
 ScratchDirectory::ScratchDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "qav94-test-XXXXXX").string();

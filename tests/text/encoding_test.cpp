@@ -1,9 +1,12 @@
 #include "text/encoding.hpp"
 
-#include <gtest/gtest.h>
-
 #include <clocale>
 #include <cwctype>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
 
 namespace qav94::text {
 namespace {
@@ -53,6 +56,35 @@ TEST(Encoding, LettersAndTheirUpperCaseAreUnicodes) {
     EXPECT_EQ(static_cast<unsigned char>(upperAnsi(static_cast<char>(byte))), expected) << "byte " << b;
   }
   std::setlocale(LC_CTYPE, "C");
+}
+
+// A UTF-16 statement file: its text exactly, or nothing when it is not UTF-16 or holds a
+// character the program cannot; a character beyond the first plane comes as a surrogate pair.
+TEST(Encoding, Utf16IsReadExactlyOrRefused) {
+  using namespace std::string_view_literals;
+  struct Case {
+    std::string_view bytes;
+    bool bigEndian;
+    std::optional<std::string> text;
+    char32_t fault;
+  };
+  const Case cases[] = {
+      {"S\0\xE3\0o\0"sv, false, "S\xE3o", 0},
+      {"\0S\0\xE3\0o"sv, true, "S\xE3o", 0},
+      {"\xAC\x20"sv, false, "\x80", 0},                      // the euro sign has a byte
+      {"S\0E"sv, false, std::nullopt, 0},                    // an odd length
+      {"\x00\xDC"sv, false, std::nullopt, 0},                // a lone low surrogate
+      {"a\0\x3D\xD8"sv, false, std::nullopt, 0},             // a high surrogate at the end
+      {"\x3D\xD8\x61\0"sv, false, std::nullopt, 0},          // a high one without its low one
+      {"\x3D\xD8\x00\xDE"sv, false, std::nullopt, 0x1F600},  // a whole pair, no byte for it
+      {"\xD8\x3D\xDE\x00"sv, true, std::nullopt, 0x1F600},
+      {"\xE5\x65"sv, false, std::nullopt, 0x65E5},  // within the plane, no byte either
+  };
+  for (const Case& c : cases) {
+    char32_t fault = 1;
+    EXPECT_EQ(fromUtf16Exactly(c.bytes, c.bigEndian, fault), c.text) << ::testing::PrintToString(c.bytes);
+    EXPECT_EQ(fault, c.fault) << ::testing::PrintToString(c.bytes);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 
-#include "engine/survey_layout.hpp"
+#include <gtest/gtest.h>
+
+#include "request/survey_layout.hpp"
 #include "tests/tools/process.hpp"
 #include "tests/tools/table_rows.hpp"
 #include "text/encoding.hpp"
@@ -51,7 +51,7 @@ struct ProductColumns {
 
 std::vector<ProductColumns> productColumns(const TableRows& table) {
   std::vector<ProductColumns> products;
-  for (const std::string_view code : engine::survey::kProductCodes) {
+  for (const std::string_view code : request::survey::kProductCodes) {
     const std::string product(code);
     products.push_back({product, table.column("AP" + product), table.column("AC" + product),
                         table.column("QT" + product), table.column("PR" + product)});
@@ -114,8 +114,8 @@ TEST(Mkdata, AcreTablesHoldTheStateTotalAndTheReferenceMunicipalities) {
   const TableRows municipal = readTableRows(scratch.path() / "QAV941.DBF");
   const TableRows statewide = readTableRows(scratch.path() / "QAV942.DBF");
 
-  EXPECT_EQ(municipal.columns, engine::survey::columnNames());
-  EXPECT_EQ(statewide.columns, engine::survey::columnNames());
+  EXPECT_EQ(municipal.columns, request::survey::columnNames());
+  EXPECT_EQ(statewide.columns, request::survey::columnNames());
 
   // The reference file, read here on its own: heading line, then code TAB name.
   std::vector<std::pair<std::string, std::string>> reference;
@@ -150,9 +150,9 @@ TEST(Mkdata, AcreTablesHoldTheStateTotalAndTheReferenceMunicipalities) {
   for (const char* grown : {"QT504", "QT621", "QT614", "QT620", "QT402", "QT305", "QT303", "QT701"})
     EXPECT_GT(hundredths(municipal.rows[0][municipal.column(grown)]), 0) << grown;
   std::size_t unproduced = 0;
-  for (const std::string_view code : engine::survey::kProductCodes)
+  for (const std::string_view code : request::survey::kProductCodes)
     unproduced += hundredths(municipal.rows[0][municipal.column("QT" + std::string(code))]) == 0;
-  EXPECT_GT(unproduced, engine::survey::kProductCodes.size() / 2);
+  EXPECT_GT(unproduced, request::survey::kProductCodes.size() / 2);
 }
 
 TEST(Mkdata, AcreTablesAreTheSameBytesOnEveryRun) {

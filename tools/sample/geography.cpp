@@ -20,6 +20,7 @@ struct StateOutline {
 };
 
 // Roughly the number of municipalities each state had in 1994.
+// clang-format off
 constexpr std::array<StateOutline, 27> kStates = {{
     {11, "RO", "RONDÔNIA", 40},       {12, "AC", "ACRE", 22},
     {13, "AM", "AMAZONAS", 62},       {14, "RR", "RORAIMA", 8},
@@ -36,6 +37,7 @@ constexpr std::array<StateOutline, 27> kStates = {{
     {51, "MT", "MATO GROSSO", 117},   {52, "GO", "GOIÁS", 232},
     {53, "DF", "DISTRITO FEDERAL", 1},
 }};
+// clang-format on
 
 constexpr int kAcreCode = 12;
 constexpr std::uint64_t kCountrySeed = 1994;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/dbf_writer.hpp"
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 #include "tools/sample/figures.hpp"
 
 namespace qav94::tools {
@@ -21,7 +21,7 @@ constexpr std::chrono::year_month_day kLastUpdate{std::chrono::year(1994), std::
 
 std::vector<int> productCodes() {
   std::vector<int> codes;
-  for (const std::string_view code : engine::survey::kProductCodes) {
+  for (const std::string_view code : request::survey::kProductCodes) {
     int value = 0;
     std::from_chars(code.data(), code.data() + code.size(), value);
     codes.push_back(value);
@@ -54,8 +54,8 @@ std::vector<SurveyRow> stateRows(const State& state, std::span<const int> codes)
 
 void writeTables(const std::filesystem::path& directory, const std::vector<State>& states) {
   const std::vector<int> codes = productCodes();
-  engine::DbfWriter municipal(directory / "QAV941.DBF", engine::survey::tableFields(), kLastUpdate);
-  engine::DbfWriter statewide(directory / "QAV942.DBF", engine::survey::tableFields(), kLastUpdate);
+  engine::DbfWriter municipal(directory / "QAV941.DBF", request::survey::tableFields(), kLastUpdate);
+  engine::DbfWriter statewide(directory / "QAV942.DBF", request::survey::tableFields(), kLastUpdate);
   for (const State& state : states) {
     const std::vector<SurveyRow> rows = stateRows(state, codes);
     statewide.addRecord(recordValues(rows.front()));

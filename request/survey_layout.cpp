@@ -1,6 +1,6 @@
-#include "engine/survey_layout.hpp"
+#include "request/survey_layout.hpp"
 
-namespace qav94::engine::survey {
+namespace qav94::request::survey {
 
 std::vector<std::string> columnNames() {
   std::vector<std::string> names(kIdentificationColumns.begin(), kIdentificationColumns.end());
@@ -10,11 +10,11 @@ std::vector<std::string> columnNames() {
   return names;
 }
 
-std::vector<FieldSpec> tableFields() {
-  std::vector<FieldSpec> fields = {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}};
+std::vector<engine::FieldSpec> tableFields() {
+  std::vector<engine::FieldSpec> fields = {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}};
   const std::vector<std::string> names = columnNames();
   for (std::size_t i = kIdentificationColumns.size(); i < names.size(); ++i) fields.push_back({names[i], 'N', 15, 2});
   return fields;
 }
 
-}  // namespace qav94::engine::survey
+}  // namespace qav94::request::survey
