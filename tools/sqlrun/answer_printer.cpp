@@ -68,6 +68,7 @@ class ChunkedWriter {
       }
       out += '\\';
       const auto byte = static_cast<unsigned char>(c);
+      // clang-format off
       switch (c) {
         case '\t': out += 't'; break;
         case '\r': out += 'r'; break;
@@ -75,6 +76,7 @@ class ChunkedWriter {
         case '\\': out += '\\'; break;
         default: out += {'x', kHex[byte >> 4], kHex[byte & 0xF]};
       }
+      // clang-format on
     }
     return out;
   }
