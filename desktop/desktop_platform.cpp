@@ -1,13 +1,6 @@
 #include "desktop/desktop_platform.hpp"
 
-#include "desktop/number_locale.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/system_figures.hpp"
-#include "kit/application.hpp"
-#include "kit/form.hpp"
-#include "kit/help_file.hpp"
-#include "text/encoding.hpp"
-#include "text/path_text.hpp"
+#include <algorithm>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -16,7 +9,15 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <algorithm>
+#include "desktop/focus_style.hpp"
+#include "desktop/number_locale.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/system_figures.hpp"
+#include "kit/application.hpp"
+#include "kit/form.hpp"
+#include "kit/help_file.hpp"
+#include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::desktop {
 namespace {
@@ -28,7 +29,7 @@ QRect screenArea() {
 
 // One look on every desktop, with the old navy highlight.
 void setUpLook() {
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new FocusStyle(style));
   QPalette palette = QApplication::style()->standardPalette();
   palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
   palette.setColor(QPalette::HighlightedText, Qt::white);
@@ -173,7 +174,10 @@ std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileR
 
 void DesktopPlatform::showHelp(const std::string& helpFile, const std::string& context) {
   kit::HelpFile file = kit::HelpFile::load(text::hostPath(helpFile));
-  if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+  if (!helpViewer_) {
+    helpViewer_ = std::make_unique<HelpViewer>();
+    helpViewer_->onHidden = [this] { windowsChanged(); };
+  }
   helpViewer_->open(std::move(file), context);
 }
 
@@ -228,7 +232,8 @@ void DesktopPlatform::settleActivation() {
   // activation among the forms' own windows is put right.
   if (QApplication::activeModalWidget() != nullptr) return;
   const QWidget* active = QApplication::activeWindow();
-  if (active != nullptr && dynamic_cast<const FormWindow*>(active) == nullptr) return;
+  // (A window just closed may still be the active one a moment: it keeps nothing.)
+  if (active != nullptr && active->isVisible() && dynamic_cast<const FormWindow*>(active) == nullptr) return;
   window->raise();
   window->activateWindow();
 }

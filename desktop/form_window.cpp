@@ -1,5 +1,13 @@
 #include "desktop/form_window.hpp"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
 #include "desktop/control_layout.hpp"
 #include "desktop/drag_source.hpp"
 #include "desktop/font_mapping.hpp"
@@ -8,13 +16,6 @@
 #include "desktop/view_factory.hpp"
 #include "desktop/window_frame.hpp"
 #include "kit/application.hpp"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDropEvent>
-#include <QKeyEvent>
-
-#include <algorithm>
 
 namespace qav94::desktop {
 
@@ -202,7 +203,25 @@ void FormWindow::dispatch(const std::function<void()>& action) const { form_.app
 bool FormWindow::event(QEvent* event) {
   if (detached_) return QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) host_.windowActivated(*this);
+  if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+      !minimisable(form_.borderStyle(), form_.borderIcons())) {
+    // A window manager may minimise a window without a minimise box all the same (its menu,
+    // its keys); nothing of the program would bring it back, and a minimised modal window
+    // leaves every other window dead. It comes back at once.
+    QTimer::singleShot(0, this, [this] { restoreFromMinimised(); });
+  }
   return QWidget::event(event);
+}
+
+void FormWindow::restoreFromMinimised() {
+  if (detached_ || !isVisible() || !isMinimized()) return;
+  Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
+  if (form_.windowState() == kit::WindowState::Maximized) state |= Qt::WindowMaximized;
+  setWindowState(state);
+  if (form_.active()) {
+    raise();
+    activateWindow();
+  }
 }
 
 // Only a form with a system menu has a close box; a window without one cannot be closed from

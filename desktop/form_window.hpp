@@ -60,6 +60,7 @@ class FormWindow : public QWidget, private ViewHost {
   void applyLook();
   void applyFocus();
   void applyFocusOrder();
+  void restoreFromMinimised();
   void followFocus(QWidget* now);
   // The dragged control of this form that a drag event carries, or null.
   kit::Control* draggedControl(const QDropEvent& event) const;

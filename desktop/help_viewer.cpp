@@ -42,6 +42,11 @@ HelpViewer::HelpViewer() : topics_(new QListWidget), browser_(new QTextBrowser) 
   resize(660, 460);
 }
 
+void HelpViewer::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (onHidden) onHidden();
+}
+
 void HelpViewer::open(kit::HelpFile file, const std::string& context) {
   file_ = std::move(file);
   shownContext_.clear();

@@ -2,12 +2,13 @@
 // The help viewer: one window with the topics of the help file in a list and the chosen topic
 // beside it, its links leading to the other topics.
 
-#include "desktop/screen_fit.hpp"
-#include "kit/help_file.hpp"
+#include <functional>
+#include <string>
 
 #include <QWidget>
 
-#include <string>
+#include "desktop/screen_fit.hpp"
+#include "kit/help_file.hpp"
 
 class QListWidget;
 class QTextBrowser;
@@ -24,8 +25,13 @@ class HelpViewer : public QWidget {
   void showTopic(const std::string& context);
 
   const std::string& shownContext() const { return shownContext_; }
+  // Told when the viewer is closed, so the program's active window takes the keyboard again.
+  std::function<void()> onHidden;
   QTextBrowser& browser() const { return *browser_; }
   QListWidget& topicList() const { return *topics_; }
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   QString topicHtml(const kit::HelpTopic& topic) const;

@@ -9,6 +9,9 @@ namespace qav94::desktop {
 
 Qt::WindowFlags windowFlagsFor(kit::BorderStyle style, const kit::BorderIcons& icons);
 
+// Whether the frame has a minimise box: only with the system menu, and never on a dialog frame.
+bool minimisable(kit::BorderStyle style, const kit::BorderIcons& icons);
+
 // Sizeable forms can be resized by the user; the others keep their size.
 inline bool userResizable(kit::BorderStyle style) { return style == kit::BorderStyle::Sizeable; }
 

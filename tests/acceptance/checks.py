@@ -68,7 +68,10 @@ def pdf_report(pdf, sql, folder, request):
         lines = block.splitlines()
         assert lines[0].strip() == answer[2], (lines[0], answer[2])
         for line, value in zip(lines[1:], answer[3:]):
-            whole = Decimal(value or "0").quantize(Decimal(1), ROUND_HALF_UP)
+            if not value:  # a missing figure prints blank: the line ends with the unit
+                assert not line.rstrip()[-1:].isdigit(), f"\"{line}\" deveria terminar sem número"
+                continue
+            whole = Decimal(value).quantize(Decimal(1), ROUND_HALF_UP)
             shown = f"{int(whole):,}".replace(",", ".")
             assert line.rstrip().endswith(" " + shown), f"\"{line}\" deveria terminar em {shown}"
 

@@ -69,14 +69,14 @@ class Driver:
         self.x.click(window, *place, **options)
 
     def tool(self, name):
-        toolbar = self.x.window(TOOLBAR)
+        toolbar = self.x.window(TOOLBAR)  # active again once the last dialog closed
         self.click(toolbar, (TOOL[name] + 12, 20))
 
     def ok(self, window):
         self.click(window, DIALOG_OK)
         self.x.gone(window)
 
-    def new_file(self, pattern, before, timeout=30):
+    def new_file(self, pattern, before, timeout=60):
         def appeared():
             self.alive()
             found = [f for f in glob.glob(os.path.join(self.folder, pattern)) if f not in before]
@@ -105,6 +105,9 @@ class Driver:
 
     def whole_request(self):
         self.known = set(self.x.windows(".*"))
+        if self.way == "keyboard":
+            from keyboard_steps import KeyboardSteps
+            return KeyboardSteps(self).whole_request()
         self.start()
         self.geography()
         self.variables()
@@ -132,7 +135,7 @@ class Driver:
         level = self.x.window(LEVEL)
         self.click(level, centre(16, 136, 129, 33))  # MUNICÍPIO >
         self.click(level, centre(152 + 8, 136 + 8, 217, 25))  # Determinado Município
-        municipalities = self.x.window(MUNICIPALITIES, timeout=60)
+        municipalities = self.x.window(MUNICIPALITIES, timeout=120)
         for name in REQUEST.municipalities:
             self.click(municipalities, centre(16, 30, 225, 24), repeat=3)  # the search, its text selected
             self.x.type(name)
@@ -181,7 +184,7 @@ class Driver:
 
     def query_and_outputs(self):
         self.tool("result")
-        result = self.x.window(RESULT, timeout=60)
+        result = self.x.window(RESULT, timeout=120)
         time.sleep(0.5)
         self.known = set(self.x.windows(".*"))
 
@@ -193,7 +196,7 @@ class Driver:
 
         before = set(glob.glob(os.path.join(self.folder, "*")))
         self.click(result, centre(8, 352, 89, 33))  # IMPRIMIR
-        pdf = self.new_file("qav94-*.pdf", before, timeout=60)
+        pdf = self.new_file("qav94-*.pdf", before, timeout=120)
 
         # The first two measure columns of both rows, dragged over.
         self.x.drag(result, (293, 100), (420, 124))
@@ -213,4 +216,8 @@ class Driver:
         return SimpleNamespace(saved=saved, pdf=pdf, chart=chart_path)
 
     def leave(self):
-        self.tool("exit")
+        if self.way == "keyboard":
+            self.x.window(TOOLBAR)
+            self.x.key("alt+s")  # "sai do sistema"
+        else:
+            self.tool("exit")

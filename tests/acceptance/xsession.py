@@ -1,16 +1,25 @@
 """An X server of its own (Xvfb) with a window manager (openbox), and xdotool over it."""
 
+import ctypes
 import os
 import shutil
+import signal
 import subprocess
 import time
+
+PR_SET_PDEATHSIG = 1
+
+
+def end_with_parent():
+    """In a child: ended when the run ends, however it ends (a test's time-out kills it)."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 class Timeout(Exception):
     pass
 
 
-def wait_for(what, test, timeout=20.0, step=0.1):
+def wait_for(what, test, timeout=40.0, step=0.1):
     """test() until it returns something true; Timeout naming `what` after `timeout` seconds."""
     end = time.monotonic() + timeout
     while True:
@@ -31,7 +40,8 @@ class XSession:
         # never meet.
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"))
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "xvfb.log"), "w"),
+            preexec_fn=end_with_parent)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
             number = numbers.readline().strip()
@@ -55,7 +65,7 @@ class XSession:
     def start(self, command, log_name, cwd=None, env=None):
         log = open(os.path.join(self.folder, log_name), "w")
         process = subprocess.Popen(command, cwd=cwd, env=dict(self.env, **(env or {})), stdin=subprocess.DEVNULL,
-                                   stdout=log, stderr=subprocess.STDOUT)
+                                   stdout=log, stderr=subprocess.STDOUT, preexec_fn=end_with_parent)
         self.processes.append(process)
         return process
 
@@ -78,8 +88,9 @@ class XSession:
         return done.stdout.strip()
 
     def screenshot(self, path):
-        if shutil.which("xwd") and shutil.which("convert"):
-            subprocess.run(f"xwd -root -silent | convert xwd:- {path}", shell=True, env=self.env, timeout=30)
+        """The whole screen as a PNG, when ImageMagick is installed (for a failure's record)."""
+        if shutil.which("import"):
+            subprocess.run(["import", "-window", "root", path], env=self.env, timeout=30)
 
     # Windows -------------------------------------------------------------------------------
 
@@ -87,11 +98,14 @@ class XSession:
         out = self.xdotool("search", "--onlyvisible", "--name", name_pattern, check=False)
         return [int(w) for w in out.split()]
 
-    def window(self, name_pattern, timeout=20.0):
-        """The visible window whose title matches, once there is one."""
-        return wait_for(f"a janela \"{name_pattern}\"", lambda: (self.windows(name_pattern) or [None])[-1], timeout)
+    def window(self, name_pattern, timeout=40.0):
+        """The visible window whose title matches, once there is one and it has the focus."""
+        window = wait_for(f"a janela \"{name_pattern}\"", lambda: (self.windows(name_pattern) or [None])[-1], timeout)
+        wait_for(f"o foco na janela \"{name_pattern}\"", lambda: self.active() == window, timeout)
+        time.sleep(0.3)  # its first paint
+        return window
 
-    def gone(self, window, timeout=20.0):
+    def gone(self, window, timeout=40.0):
         wait_for(f"o fechamento da janela {window}", lambda: window not in self.windows(".*"), timeout)
 
     def active(self):

@@ -261,6 +261,36 @@ TEST_F(ControlsTest, EnterAndEscapeClickTheDefaultTheFocusedAndTheCancelButton) 
   EXPECT_EQ(form.clicks["BitBtn1"], 1);
 }
 
+// The keyboard focus shows on every kind of control that takes it, and on a button it is not
+// the default button's frame.
+TEST_F(ControlsTest, TheFocusShowsOnEveryKindAndIsNotTheDefaultButtonsFrame) {
+  const auto focusOn = [&](QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(waitUntil([&] { return widget->hasFocus(); }));
+    processEvents();
+  };
+  QWidget& elsewhere = widgetOf(form.BitBtn2);
+  const kit::Control* const kinds[] = {&form.SpeedButton1, &form.ListBox1, &form.Edit1,       &form.MaskEdit1,
+                                       &form.Button1,      &form.BitBtn1,  &form.RadioGroup1, &form.StringGrid1};
+  for (const kit::Control* control : kinds) {
+    SCOPED_TRACE(control->name());
+    QWidget& widget = widgetOf(*control);
+    focusOn(&elsewhere);
+    const QImage before = widget.grab().toImage();
+    QWidget* taker = control->kind() == kit::ControlKind::RadioGroup ? widget.findChild<QRadioButton*>() : &widget;
+    ASSERT_NE(taker, nullptr);
+    focusOn(taker);
+    EXPECT_NE(widget.grab().toImage(), before);
+  }
+  focusOn(&widgetOf(form.Button1));
+  saveScreenshot(window(), QStringLiteral("focus-on-a-button"));
+  const QImage focused = widgetOf(form.Button1).grab().toImage();
+  focusOn(&elsewhere);
+  form.Button1.setDefault(true);
+  processEvents();
+  EXPECT_NE(widgetOf(form.Button1).grab().toImage(), focused);
+}
+
 TEST_F(ControlsTest, TheProgramsFocusMovesTheKeyboardFocus) {
   form.Edit1.setFocus();
   EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &widgetOf(form.Edit1); }));

@@ -180,6 +180,7 @@ TEST_F(KeyboardTest, ARequestItsQueryChartSaveAndPrintWithKeysOnly) {
     press(Qt::Key_Left);
     EXPECT_TRUE(hasFocus(toolbar.SpeedButton1));
     press(Qt::Key_Right);
+    saveScreenshot(windowOf(toolbar), QStringLiteral("keyboard-toolbar"));
     EXPECT_EQ(widgetOf(toolbar.Memo1).focusPolicy(), Qt::NoFocus);
 
     pressInto(program.FNIVEL, Qt::Key_Return, {}, [&] { chooseGeography(); });
@@ -219,6 +220,9 @@ TEST_F(KeyboardTest, ARequestItsQueryChartSaveAndPrintWithKeysOnly) {
       EXPECT_TRUE(toQString(result.Label2.caption()).startsWith(QStringLiteral("Impressão concluida")));
       saveScreenshot(windowOf(result), QStringLiteral("keyboard-result"));
       ASSERT_TRUE(tabTo(result.BitBtn1));
+      press(Qt::Key_Tab);
+      saveScreenshot(windowOf(result), QStringLiteral("keyboard-result-focus-on-ajuda"));
+      press(Qt::Key_Tab, Qt::ShiftModifier);
       press(Qt::Key_Return);  // "OK"
     });
     EXPECT_TRUE(toolbar.active());
@@ -250,6 +254,8 @@ TEST_F(KeyboardTest, F1OpensTheWindowsTopicAndEscClosesTheViewer) {
     ASSERT_TRUE(waitUntil([&] { return viewer()->isActiveWindow(); }));
     press(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return viewer() == nullptr; }));
+    // The keyboard is back on the toolbar.
+    ASSERT_TRUE(waitUntil([&] { return windowOf(program.fundo2).isActiveWindow(); }));
 
     program.FNIVEL.ListBox2.add("TOTAL DA UF ACRE                                 120000 012");
     program.FNIVEL.ListBox1.add("COD_ITEM=120000");

@@ -4,9 +4,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -84,6 +87,43 @@ TEST_F(OutputTest, TheResultIsSavedThroughTheDialogAndPrintedToAPdfFile) {
   // For the eye: pdftoppm -png screenshots/report.pdf
   QFile::remove(QStringLiteral(QAV94_SCREENSHOT_DIR "/report.pdf"));
   EXPECT_TRUE(QFile::copy(pdfFile, QStringLiteral(QAV94_SCREENSHOT_DIR "/report.pdf")));
+}
+
+// Saved over, the program asks once, naming the two files; the dialog itself does not ask.
+TEST_F(OutputTest, SavingOverOldFilesAsksOnceNamingBoth) {
+  for (const char* name : {"acre.TXT", "acre.LAY"}) {
+    QFile old(QDir(saved.path()).filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  QStringList dialogQuestions;
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog, &dialogQuestions] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box != nullptr && box->parentWidget() == &dialog) {
+        dialogQuestions << box->text();
+        box->button(QMessageBox::Yes)->click();
+      }
+    });
+    dialog.selectFile(QDir(saved.path()).filePath(QStringLiteral("acre")));  // the dialog adds TXT
+    static_cast<QDialog&>(dialog).accept();
+  });
+  platform.watchMessageBoxes([this](QMessageBox& box) {
+    boxes.push_back(box.text());
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->click();
+  });
+  inResultWindow([&] {
+    clickButton(program.FRESULTADO.BitBtn4);
+    processEvents();
+    EXPECT_EQ(toQString(program.FRESULTADO.Label3.caption()), QStringLiteral("Gravação concluida"));
+  });
+  EXPECT_EQ(dialogQuestions, QStringList{});
+  const QString folder = QDir(saved.path()).absolutePath();
+  EXPECT_EQ(boxes, (std::vector<QString>{QStringLiteral("Os arquivos ") + folder + QStringLiteral("/acre.TXT e ") +
+                                         folder + QStringLiteral("/acre.LAY já existem. Deseja substituí-los?")}));
+  QFile data(QDir(saved.path()).filePath(QStringLiteral("acre.TXT")));
+  ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+  EXPECT_NE(data.readAll(), QByteArray("old"));
 }
 
 TEST_F(OutputTest, APrintThatCannotStartIsReportedAndLeavesNoFile) {

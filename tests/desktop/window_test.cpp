@@ -272,6 +272,39 @@ TEST_F(WindowTest, AModalFormBlocksTheWindowsOpenBeforeItAndNotThoseOpenedFromIt
   EXPECT_TRUE(widgetOf(toolbar.Button1).isEnabled());
 }
 
+// A window manager can minimise any window from its own menu or keys: a form without a minimise
+// box comes back at once (a minimised modal form would leave every window dead), maximised when
+// it is; one with the box stays down.
+TEST_F(WindowTest, AFormWithoutAMinimiseBoxDoesNotStayMinimised) {
+  const auto minimise = [this](kit::Form& form) {
+    windowOf(form).setWindowState(windowOf(form).windowState() | Qt::WindowMinimized);
+  };
+  first.setWindowState(kit::WindowState::Maximized);
+  first.setBorderIcons({false, false, false});  // the toolbar window's frame
+  first.Show();
+  second.Show();  // a sizeable frame with every box
+  settle();
+  minimise(second);
+  processEvents();
+  EXPECT_TRUE(windowOf(second).isMinimized());
+  minimise(first);
+  ASSERT_TRUE(waitUntil([&] { return !windowOf(first).isMinimized(); }));
+  EXPECT_TRUE(waitUntil([&] { return windowOf(first).isMaximized(); }));
+
+  CountingForm dialog{app, "RESULTADO"};
+  dialog.setBorderStyle(kit::BorderStyle::Dialog);
+  dialog.setBorderIcons({true, false, false});
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    settle();
+    minimise(dialog);
+    ran = waitUntil([&] { return !windowOf(dialog).isMinimized() && windowOf(dialog).isActiveWindow(); });
+    dialog.Close();
+  });
+  dialog.ShowModal();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(WindowTest, OnlyAFormWithASystemMenuClosesFromItsWindow) {
   first.Show();
   second.setBorderIcons({false, false, false});
