@@ -22,6 +22,7 @@ struct ProductRow {
 };
 
 // The product table of the products dialog, in its order.
+// clang-format off
 const ProductRow productTable[] = {
     {"ABACATE(2)", "401", " "}, {"ABACAXI(1)", "701", " "}, {"ALGODÃO ARBÓREO(2)", "301", "          "},
     {"ALGODÃO HERBÁCEO(1)", "501", "      "}, {"ALHO(1)", "502", "\t"}, {"AMENDOIM(EM CASCA)(1)", "503", ""},
@@ -47,6 +48,7 @@ const ProductRow productTable[] = {
     {"TRIGO(EM GRÃO)(1)", "626", " "}, {"TUNGUE(FRUTO SECO)(2)", "315", " "},
     {"URUCUM(SEMENTE)(2)", "316", " "}, {"UVA(2)", "317", ""},
 };
+// clang-format on
 
 // Name blank-filled to column 54, code in 55-57, then what follows it.
 std::vector<std::string> productLines() {
