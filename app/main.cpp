@@ -18,6 +18,7 @@
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
+#include "text/system_error_text.hpp"
 
 namespace {
 
@@ -65,7 +66,8 @@ int main(int argc, char* argv[]) {
                                            environment("XDG_DATA_HOME"), environment("HOME"), shareFolder});
     std::filesystem::current_path(start.path, error);
     if (error)
-      return refuse(platform, "não foi possível entrar na pasta \"" + start.path.string() + "\": " + error.message());
+      return refuse(platform, "não foi possível entrar na pasta \"" + start.path.string() +
+                                  "\": " + qav94::text::toUtf8(qav94::text::systemErrorText(error)));
   } catch (const qav94::app::StartFolderError& failure) {
     return refuse(platform, failure.what());
   }

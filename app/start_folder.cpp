@@ -1,15 +1,21 @@
 #include "app/start_folder.hpp"
 
-#include <unistd.h>
 #include <array>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
+
+#include "text/encoding.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::app {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The system's cause, in Portuguese (UTF-8, as this file's messages are).
+std::string causeOf(const std::error_code& error) { return text::toUtf8(text::systemErrorText(error)); }
 
 constexpr std::array<std::string_view, 2> kSurveyTables = {"QAV941.DBF", "QAV942.DBF"};
 constexpr std::string_view kHelpFile = "QAV.HLP";
@@ -37,11 +43,11 @@ void makeDataFolder(const fs::path& folder, const fs::path& shareFolder) {
   std::error_code error;
   fs::create_directories(folder.parent_path(), error);
   if (error)
-    throw StartFolderError("não foi possível criar a pasta " + quoted(folder.parent_path()) + ": " + error.message());
+    throw StartFolderError("não foi possível criar a pasta " + quoted(folder.parent_path()) + ": " + causeOf(error));
   const fs::path building = folder.parent_path() / (folder.filename().string() + ".novo-" + std::to_string(getpid()));
   fs::remove_all(building, error);
   if (!fs::create_directory(building, error) || error)
-    throw StartFolderError("não foi possível criar a pasta " + quoted(folder) + ": " + error.message());
+    throw StartFolderError("não foi possível criar a pasta " + quoted(folder) + ": " + causeOf(error));
   for (std::string_view table : kSurveyTables) {
     const fs::path sample = findAnyCase(shareFolder, table);
     if (sample.empty() || !fs::copy_file(sample, building / table, error) || error) {

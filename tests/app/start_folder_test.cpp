@@ -67,6 +67,18 @@ TEST_F(StartFolderTest, SamplesThatCannotBeCopiedLeaveNoFolderBehind) {
   EXPECT_EQ(readFile(homeData() / "QAV942.DBF"), "estados");
 }
 
+TEST_F(StartFolderTest, ADataFolderThatCannotBeMadeIsRefusedWithTheSystemsCause) {
+  writeFile(scratch_ / "home", "");  // HOME is a file: nothing can be made under it
+  try {
+    chooseStartFolder(places());
+    FAIL() << "a data folder under a file was taken";
+  } catch (const StartFolderError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind("não foi possível criar a pasta \"" + (scratch_ / "home").string(), 0), 0u) << message;
+    EXPECT_EQ(message.find("Not a directory"), std::string::npos) << message;  // the cause in Portuguese
+  }
+}
+
 TEST_F(StartFolderTest, AGivenFolderIsTakenAsItIsAndAMissingOneRefused) {
   StartPlaces given = places();
   given.given = "dados";  // relative to the current folder
