@@ -161,13 +161,13 @@ void DesktopPlatform::widgetChanged(QWidget& widget) {
 
 char DesktopPlatform::thousandsSeparator() const { return thousandsSeparatorOf(QLocale::system()); }
 
-std::optional<std::string> DesktopPlatform::askSaveFileName(const kit::SaveFileRequest& request) {
+std::optional<kit::SaveFileChoice> DesktopPlatform::askSaveFileName(const kit::SaveFileRequest& request) {
   windowsChanged();
   const auto refuse = [this](const QString& chosen) {
     showBox(kit::MessageKind::Warning, toQString(application_ != nullptr ? application_->title() : std::string()),
             toQString(text::ansi("O nome do arquivo tem caracteres que o sistema não aceita: ")) + chosen);
   };
-  std::optional<std::string> chosen = desktop::askSaveFileName(request, dialogParent(), fileWatcher_, refuse);
+  std::optional<kit::SaveFileChoice> chosen = desktop::askSaveFileName(request, dialogParent(), fileWatcher_, refuse);
   windowsChanged();
   return chosen;
 }

@@ -51,7 +51,7 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   void repaintNow(kit::Control& control) override;
   // Nothing to do: a chart's view draws what its control shows.
   void chartOperation(const kit::Control&, const kit::ChartOperation&) override {}
-  std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request) override;
+  std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& request) override;
   void showHelp(const std::string& helpFile, const std::string& context) override;
   kit::Printer& printer() override { return printer_; }
   char thousandsSeparator() const override;

@@ -24,15 +24,40 @@ QStringList nameFiltersOf(std::string_view oldFilter) {
   return filters;
 }
 
-std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
-                                           const FileDialogWatcher& watcher,
-                                           const std::function<void(const QString&)>& refuse) {
+std::optional<QString> extensionOfFilter(const QString& nameFilter) {
+  static const QRegularExpression firstPattern(QStringLiteral("\\(\\s*\\*\\.([^\\s*?()]+)[\\s)]"));
+  const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+  if (!match.hasMatch()) return std::nullopt;
+  return match.captured(1);
+}
+
+namespace {
+// Adds the chosen filter's extension to a name without one, before it asks about overwriting, as
+// the old dialog added its default extension.
+class SaveFileDialog : public QFileDialog {
+ public:
+  SaveFileDialog(QWidget* parent, const QString& title, QString defaultExtension)
+      : QFileDialog(parent, title), defaultExtension_(std::move(defaultExtension)) {}
+
+  void accept() override {
+    setDefaultSuffix(extensionOfFilter(selectedNameFilter()).value_or(defaultExtension_));
+    QFileDialog::accept();
+  }
+
+ private:
+  QString defaultExtension_;
+};
+}  // namespace
+
+std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
+                                                   const FileDialogWatcher& watcher,
+                                                   const std::function<void(const QString&)>& refuse) {
   // Deleted once the event loop runs again, not on the way out: its file system model may wait
   // tens of milliseconds for the thread that reads the folder, and the work the answer starts (a
   // save) need not wait for that.
   const auto deleteLater = [](QFileDialog* shown) { shown->deleteLater(); };
-  const std::unique_ptr<QFileDialog, decltype(deleteLater)> owned(new QFileDialog(parent, toQString(request.title)),
-                                                                  deleteLater);
+  const std::unique_ptr<QFileDialog, decltype(deleteLater)> owned(
+      new SaveFileDialog(parent, toQString(request.title), toQString(request.defaultExtension)), deleteLater);
   QFileDialog& dialog = *owned;
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -40,10 +65,11 @@ std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, 
   // over an existing dados.TXT is asked about; a native dialog asks about "dados" only.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-  // The default extension is added before the overwrite question, as the old dialog did.
-  dialog.setDefaultSuffix(toQString(request.defaultExtension));
   const QStringList filters = nameFiltersOf(request.filter);
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(static_cast<qsizetype>(request.chosenFilter), filters.front()));
+  }
   if (!request.initialDirectory.empty()) {
     dialog.setDirectory(QString::fromStdString(text::hostPath(request.initialDirectory).string()));
   }
@@ -55,7 +81,10 @@ std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, 
     if (watcher) QTimer::singleShot(0, &dialog, [&dialog, &watcher] { watcher(dialog); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
-    if (std::optional<std::string> path = windowsPathText(chosen)) return path;
+    if (std::optional<std::string> path = windowsPathText(chosen)) {
+      const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
+      return kit::SaveFileChoice{std::move(*path), filter > 0 ? static_cast<std::size_t>(filter) : 0};
+    }
     refuse(chosen);
   }
 }

@@ -20,10 +20,16 @@ using FileDialogWatcher = std::function<void(QFileDialog&)>;
 // the description with the pair's patterns in parentheses (replacing any it showed itself).
 QStringList nameFiltersOf(std::string_view oldFilter);
 
-// Runs the dialog; the chosen name as program path text, or none when cancelled. A name the
-// program could not hold is given to refuse (which tells the user) and the dialog asked again.
-std::optional<std::string> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
-                                           const FileDialogWatcher& watcher,
-                                           const std::function<void(const QString&)>& refuse);
+// The extension a name filter's patterns give a name, "xlsx" for "Pasta (*.xlsx)": its first
+// pattern's when that is "*." and a plain extension; none otherwise ("*.*", "dados*").
+std::optional<QString> extensionOfFilter(const QString& nameFilter);
+
+// Runs the dialog; the chosen name as program path text and the filter chosen, or none when
+// cancelled. A name without extension gets the chosen filter's (the request's default extension
+// for a filter of no one extension). A name the program could not hold is given to refuse (which
+// tells the user) and the dialog asked again.
+std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
+                                                   const FileDialogWatcher& watcher,
+                                                   const std::function<void(const QString&)>& refuse);
 
 }  // namespace qav94::desktop

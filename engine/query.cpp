@@ -36,6 +36,7 @@ void Query::open() {
     answer_.emplace(runStatement(statement, databaseName_.empty() ? std::filesystem::path(".") : databaseName_));
   });
   cursor_ = 0;
+  openedAt_ = std::chrono::system_clock::now();
 }
 
 const Answer& Query::answer() const {
@@ -80,6 +81,13 @@ void Query::failFieldAccess(std::size_t j) const {
   throw std::logic_error("Query::failFieldAccess: the field can be read");
 }
 
+void Query::appendFieldTextAt(std::size_t row, std::size_t j, std::string& out) const {
+  const Answer& a = answer();
+  if (j >= a.columns.size()) throwNoField(j, a.columns.size());
+  if (row >= a.rows.size()) throwAtEnd();
+  a.table.appendFieldText(a.rows[row], a.columns[j], out);
+}
+
 void Query::appendFixedWidthLines(std::size_t first, std::size_t last, std::span<const FixedWidthField> fields,
                                   std::string& out, std::string_view lineEnd) const {
   const Answer& a = answer();
@@ -92,5 +100,10 @@ void Query::appendFixedWidthLines(std::size_t first, std::size_t last, std::span
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }
 
 bool Query::numericField(std::size_t j) const { return isNumeric(answer().table.fields()[checkedField(j)]); }
+
+int Query::fieldDecimals(std::size_t j) const {
+  const Field& field = answer().table.fields()[checkedField(j)];
+  return isNumeric(field) ? field.decimals : 0;
+}
 
 }  // namespace qav94::engine

@@ -3,6 +3,7 @@
 // and a cursor over the answer. Opening an open query does nothing, so the answer stays
 // readable until close().
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,10 @@ class Query {
     if (!answer_ || j >= answer_->columns.size() || cursor_ >= answer_->rows.size()) failFieldAccess(j);
     answer_->table.appendFieldText(answer_->rows[cursor_], answer_->columns[j], out);
   }
+  // Field j of row `row` of the answer (answer order, whatever the cursor) appended to out, so
+  // blocks of rows can be made on several threads at once while nothing changes the query.
+  // EngineError for a row or field beyond the answer and for a value its type cannot hold.
+  void appendFieldTextAt(std::size_t row, std::size_t j, std::string& out) const;
   // Rows [first, last) of the answer as fixed-width lines appended to out, whatever the cursor,
   // so blocks of rows can be made on several threads at once while nothing changes the query:
   // column j (the first fields.size() columns) in the layout fields[j], each line ended by
@@ -57,6 +62,10 @@ class Query {
   std::string fieldName(std::size_t j) const;
   // Whether field j is numeric: its text is then only digits, a sign and a point.
   bool numericField(std::size_t j) const;
+  // The decimals of field j as the table declares them (0 for a field that is no number).
+  int fieldDecimals(std::size_t j) const;
+  // When the answer on show was made (by open()).
+  std::chrono::system_clock::time_point openedAt() const { return openedAt_; }
 
  private:
   const Answer& answer() const;
@@ -69,6 +78,7 @@ class Query {
   std::filesystem::path databaseName_;
   std::optional<Answer> answer_;
   std::size_t cursor_ = 0;
+  std::chrono::system_clock::time_point openedAt_;
 };
 
 }  // namespace qav94::engine

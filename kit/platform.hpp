@@ -2,6 +2,7 @@
 // The only door to the outside: the desktop implements it with Qt, the tests with
 // ScriptedPlatform. All text is Windows-1252.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,9 +22,16 @@ struct SaveFileRequest {
   // The name the dialog starts with; one with a wildcard ("*.TXT") starts with no name.
   std::string fileName;
   std::string defaultExtension;
+  // Pairs of description and patterns, "Texto (*.txt)|*.TXT|Planilha|*.xlsx".
   std::string filter;
+  std::size_t chosenFilter = 0;  // the pair chosen at first
   std::string initialDirectory;
   bool confirmOverwrite = true;
+};
+
+struct SaveFileChoice {
+  std::string fileName;    // a Windows-1252 path text
+  std::size_t filter = 0;  // the filter pair chosen, from 0
 };
 
 struct SystemFigures {
@@ -54,8 +62,8 @@ class Platform {
   virtual void repaintNow(Control& control) = 0;
   // A chart control accepted an operation (the desktop draws the chart from the control's state).
   virtual void chartOperation(const Control& chart, const ChartOperation& operation) = 0;
-  // A Windows-1252 path text, or none when cancelled.
-  virtual std::optional<std::string> askSaveFileName(const SaveFileRequest& request) = 0;
+  // The name and filter chosen, or none when cancelled.
+  virtual std::optional<SaveFileChoice> askSaveFileName(const SaveFileRequest& request) = 0;
   virtual void showHelp(const std::string& helpFile, const std::string& context) = 0;
   // The canvas of the system's default printer.
   virtual Printer& printer() = 0;

@@ -28,8 +28,12 @@ void ScriptedPlatform::onModal(const std::string& formName, ModalScript script) 
   modalScripts_[formName].push_back(std::move(script));
 }
 
-void ScriptedPlatform::queueSaveFileName(std::optional<std::string> fileName) {
-  saveAnswers_.push_back(std::move(fileName));
+void ScriptedPlatform::queueSaveFileName(std::optional<std::string> fileName, std::size_t filter) {
+  if (fileName) {
+    saveAnswers_.push_back(SaveFileChoice{std::move(*fileName), filter});
+  } else {
+    saveAnswers_.push_back(std::nullopt);
+  }
 }
 
 void ScriptedPlatform::showMessage(MessageKind kind, const std::string& caption, const std::string& text) {
@@ -76,10 +80,10 @@ void ScriptedPlatform::chartOperation(const Control&, const ChartOperation& oper
   chartOperations_.push_back(operation);
 }
 
-std::optional<std::string> ScriptedPlatform::askSaveFileName(const SaveFileRequest& request) {
+std::optional<SaveFileChoice> ScriptedPlatform::askSaveFileName(const SaveFileRequest& request) {
   saveRequests_.push_back(request);
   if (saveAnswers_.empty()) return std::nullopt;
-  std::optional<std::string> answer = std::move(saveAnswers_.front());
+  std::optional<SaveFileChoice> answer = std::move(saveAnswers_.front());
   saveAnswers_.pop_front();
   return answer;
 }

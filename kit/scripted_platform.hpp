@@ -49,8 +49,9 @@ class ScriptedPlatform : public Platform {
   // inside the modal loop and usually ends by closing the form; a form still open when it
   // returns is closed by its close box. With no script queued the form closes at once.
   void onModal(const std::string& formName, ModalScript script);
-  // Queues the answer of the next save dialog; none queued answers "cancelled".
-  void queueSaveFileName(std::optional<std::string> fileName);
+  // Queues the answer of the next save dialog, with the filter chosen; none queued answers
+  // "cancelled".
+  void queueSaveFileName(std::optional<std::string> fileName, std::size_t filter = 0);
   // Queues the answer of the next question ("Sim" when yes); none queued answers "Não". A
   // question is recorded among the messages, of kind Question.
   void queueAnswer(bool yes);
@@ -63,7 +64,7 @@ class ScriptedPlatform : public Platform {
   void runModal(Form& form) override;
   void repaintNow(Control& control) override;
   void chartOperation(const Control& chart, const ChartOperation& operation) override;
-  std::optional<std::string> askSaveFileName(const SaveFileRequest& request) override;
+  std::optional<SaveFileChoice> askSaveFileName(const SaveFileRequest& request) override;
   void showHelp(const std::string& helpFile, const std::string& context) override;
   SystemFigures systemFigures() override { return figures_; }
   Printer& printer() override { return printer_; }
@@ -84,7 +85,7 @@ class ScriptedPlatform : public Platform {
   std::vector<SaveFileRequest> saveRequests_;
   std::vector<ChartOperation> chartOperations_;
   std::map<std::string, std::deque<ModalScript>> modalScripts_;
-  std::deque<std::optional<std::string>> saveAnswers_;
+  std::deque<std::optional<SaveFileChoice>> saveAnswers_;
   std::deque<bool> answers_;
   std::optional<int> quitCode_;
   ScriptedPrinter printer_;

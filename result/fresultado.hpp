@@ -2,6 +2,9 @@
 // The result window: the answer of one query in a grid under a heading row and a unit row,
 // and the ways on from there (save, print, chart, help, "OK").
 
+#include <string>
+#include <vector>
+
 #include "kit/bit_btn.hpp"
 #include "kit/edit.hpp"
 #include "kit/form.hpp"
@@ -66,8 +69,20 @@ class TFRESULTADO : public kit::Form {
   void hideSaveStatus();
   // Rows 0 and 1 and the width of every column the heading list describes.
   void writeHeadingRows();
-  // The data file base + ".TXT" and the layout file base + ".LAY", from Query1; FileError.
-  void writeSavedFiles(const std::string& base);
+  // A form the result is saved in, as the save dialog offers it: its filter pair, its extension,
+  // the extension of the file written beside it (none: one file only), and its writer.
+  struct OutputFormat {
+    std::string filter;
+    std::string extension;
+    std::string companion;
+    // Writes the file (and the one beside it) from Query1; FileError, the old files kept.
+    void (TFRESULTADO::*write)(const std::string& file, const std::string& companion);
+  };
+  // In the dialog's order; the first is chosen at first.
+  static const std::vector<OutputFormat>& outputFormats();
+  void writeSavedFiles(const std::string& dataName, const std::string& layoutName);
+  void writeWorkbook(const std::string& name, const std::string& unused);
+  void writeCsvFile(const std::string& name, const std::string& unused);
   // The whole document: every record from Query1, then the closing lines.
   void printReport(kit::Printer& printer);
   // "OK", "AJUDA", "IMPRIMIR", "GRAVAR" and "GRÁFICO".

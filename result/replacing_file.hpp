@@ -31,6 +31,8 @@ class ReplacingFile {
   ReplacingFile& operator=(const ReplacingFile&) = delete;
 
   void write(std::string_view bytes);
+  // Where the file is written until commit(), for a writer that opens it by name itself.
+  const std::filesystem::path& temporaryPath() const { return temporary_; }
   // Flushes and closes the temporary file; every write error shows by now.
   void finish();
   // Puts the finished file in the target's place. The file it replaces stays beside it under a

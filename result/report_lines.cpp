@@ -89,10 +89,14 @@ std::string reportValue(request::ColumnKind kind, std::string_view columnName, s
   return std::string(fieldText);
 }
 
+std::string reportSourceLine() {
+  return ansi("FONTE - ZEMA,Diretoria de Estudos Rurais, Departamento de Produção Agrícola, SAFRALIS");
+}
+
 std::vector<std::string> reportClosingLines() {
   return {
       reportRule(),
-      ansi("FONTE - ZEMA,Diretoria de Estudos Rurais, Departamento de Produção Agrícola, SAFRALIS"),
+      reportSourceLine(),
       "(1) Produtos da lavoura temporaria",
       "(2) Produtos da lavoura permanete",
       ansi(" Abreviações:"),

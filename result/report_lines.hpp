@@ -27,7 +27,10 @@ std::string reportValue(request::ColumnKind kind, std::string_view columnName, s
 // does an empty one (a value not surveyed is no zero).
 std::string wholeNumberText(std::string_view number, char thousandsSeparator);
 
-// The source line, the legend of the crop-type marks and the abbreviations, in order.
+// "FONTE - ZEMA," and the publisher's credit, ", SAFRALIS".
+std::string reportSourceLine();
+
+// The rule, the source line, the legend of the crop-type marks and the abbreviations, in order.
 std::vector<std::string> reportClosingLines();
 
 }  // namespace qav94::program

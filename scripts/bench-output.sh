@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The save and print benchmark: the program (Release, desktop platform, offscreen Qt) saves the
-# widest answer of the country tables again and again beside the floor of writing the same
-# bytes with one write, then prints the widest answer of the Acre tables to PDF (pages per
+# widest answer of the country tables again and again, as TXT + LAY, as a workbook and as CSV,
+# beside the floor of writing the same bytes with one write and, for the workbook, beside GDAL's
+# `ogr2ogr -f XLSX` of the same table (Debian gdal-bin, installed here for the benchmark only; the
+# program itself does not need it), then prints the widest answer of the Acre tables to PDF (pages per
 # second, resident set over the print) and, once, the country's. Figures: bench/output/README.md.
 #
 #   scripts/bench-output.sh [RUNS]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh time
+scripts/install-deps.sh time gdal-bin
 
 runs=${1:-15}
 build=build/rbench
@@ -28,8 +30,8 @@ fi
 echo "machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg); source: commit $(git rev-parse --short HEAD)"
 echo "saved files go to $scratch/out ($(df --output=fstype "$scratch" | tail -1))"
 echo
-echo "== country tables: save"
-"$bench" "$scratch/country" "$scratch/out" --runs "$runs"
+echo "== country tables: save as TXT + LAY, workbook, CSV"
+"$bench" "$scratch/country" "$scratch/out" --runs "$runs" --forms txt,xlsx,csv
 echo
 echo "== Acre tables: save and print"
 "$bench" "$scratch/acre" "$scratch/out" --runs "$runs" --print

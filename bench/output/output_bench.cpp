@@ -1,13 +1,28 @@
 // output-bench: the program on the desktop platform, started in the folder of the survey tables,
 // runs the widest request (every municipality, variable and product: SELECT * after the limit's
 // message), then, in the result window, saves the answer through the save dialog again and again
-// ("GRAVAR": from the dialog's answer to "Gravação concluida"), beside the floor of writing the
-// same bytes with one write; with --print it prints the answer to a PDF file ("IMPRIMIR": from
-// the click to "Impressão concluida"), counting pages and watching the resident set while it
-// prints. Figures and their reading: README.md.
+// ("GRAVAR": from the dialog's answer to "Gravação concluida") in each form asked for (TXT + LAY,
+// workbook, CSV), beside the floor of writing the same bytes with one write and, for the
+// workbook, beside `ogr2ogr -f XLSX` of the same table, in turns, watching the resident set
+// over each save; with --print it prints the answer to a PDF file ("IMPRIMIR": from the click
+// to "Impressão concluida"), counting pages and watching the resident set while it prints.
+// Figures and their reading: README.md.
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -18,16 +33,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-
-#include <algorithm>
-#include <atomic>
-#include <cctype>
-#include <cstdio>
-#include <fstream>
-#include <stdexcept>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "bench/result_window/country_request.hpp"
 #include "bench/result_window/figures.hpp"
@@ -42,14 +47,41 @@
 namespace qav94::bench {
 namespace {
 
+// A form of saved file, by its filter in the save dialog.
+struct SavedForm {
+  std::string name;  // as --forms names it
+  int filter;
+  const char* extension;
+  bool floors;  // beside the floors of writing its bytes (a workbook's are no measure of it)
+};
+
+const std::vector<SavedForm> kForms = {{"txt", 0, "TXT", true}, {"xlsx", 1, "xlsx", false}, {"csv", 2, "csv", true}};
+
 struct Options {
   std::filesystem::path tables;
   std::filesystem::path out;  // where the saved files go
   int runs = 10;
   bool print = false;
+  std::vector<SavedForm> forms{kForms.front()};
 };
 
-constexpr const char* kUsage = "usage: output-bench TABLES_DIR OUT_DIR [--runs N] [--print]\n";
+constexpr const char* kUsage =
+    "usage: output-bench TABLES_DIR OUT_DIR [--runs N] [--print] [--forms txt,xlsx,csv]\n"
+    "  the workbook's save runs in turns with ogr2ogr -f XLSX of TABLES_DIR/QAV941.DBF when ogr2ogr\n"
+    "  is on the path (Debian gdal-bin)\n";
+
+std::vector<SavedForm> formsNamed(const std::string& list) {
+  std::vector<SavedForm> forms;
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t comma = std::min(list.find(',', start), list.size());
+    const std::string name = list.substr(start, comma - start);
+    const auto form = std::find_if(kForms.begin(), kForms.end(), [&](const SavedForm& f) { return f.name == name; });
+    if (form == kForms.end()) throw std::invalid_argument("unknown form " + name);
+    forms.push_back(*form);
+    start = comma + 1;
+  }
+  return forms;
+}
 
 Options parseOptions(int argc, char** argv) {
   Options options;
@@ -60,6 +92,8 @@ Options parseOptions(int argc, char** argv) {
       options.runs = std::stoi(argv[++i]);
     } else if (argument == "--print") {
       options.print = true;
+    } else if (argument == "--forms" && i + 1 < argc) {
+      options.forms = formsNamed(argv[++i]);
     } else {
       positional.push_back(argument);
     }
@@ -91,6 +125,11 @@ class ResidentWatch {
   void finish() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
+  }
+  double peak() const {
+    double largest = 0;
+    for (const auto& sample : samples_) largest = std::max(largest, sample.second);
+    return largest;
   }
   // The largest sample within each quarter of the watched time.
   std::vector<double> quarterPeaks() const {
@@ -137,6 +176,34 @@ double writeOnce(const std::string& bytes, const std::filesystem::path& file, bo
   return milliseconds(Clock::now() - start);
 }
 
+// The peer's command on this machine, if it is there.
+std::optional<std::string> onPath(const std::string& command) {
+  const char* path = std::getenv("PATH");
+  for (std::string folders = path != nullptr ? path : ""; !folders.empty();) {
+    const std::size_t colon = std::min(folders.find(':'), folders.size());
+    const std::filesystem::path candidate = std::filesystem::path(folders.substr(0, colon)) / command;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    folders.erase(0, std::min(colon + 1, folders.size()));
+  }
+  return std::nullopt;
+}
+
+// One run of a command to its end, in milliseconds.
+double runTimed(const std::vector<std::string>& command) {
+  std::vector<char*> arguments;
+  for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
+  arguments.push_back(nullptr);
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  if (::posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0)
+    throw std::runtime_error("cannot start " + command[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const double elapsed = milliseconds(Clock::now() - start);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(command[0] + " failed");
+  return elapsed;
+}
+
 class Benchmark {
  public:
   Benchmark(const Options& options, desktop::DesktopPlatform& platform, program::Program& program)
@@ -167,7 +234,7 @@ class Benchmark {
       inside_ = true;
       try {
         settle(platform_);
-        saveRuns();
+        for (const SavedForm& form : options_.forms) saveRuns(form);
         if (options_.print) printRuns();
       } catch (const std::exception& error) {
         failure_ = error.what();
@@ -176,9 +243,9 @@ class Benchmark {
     });
   }
 
-  void saveRuns() {
+  void saveRuns(const SavedForm& form) {
     program::TFRESULTADO& result = program_.FRESULTADO;
-    const std::filesystem::path data = options_.out / "result.TXT";
+    const std::filesystem::path data = options_.out / ("result." + std::string(form.extension));
     Clock::time_point answered, done;
     // From the second save on the program asks about replacing the files: yes.
     platform_.watchMessageBoxes([&answered](QMessageBox& box) {
@@ -188,6 +255,7 @@ class Benchmark {
       }
     });
     platform_.watchFileDialogs([&](QFileDialog& dialog) {
+      dialog.selectNameFilter(dialog.nameFilters().value(form.filter));
       dialog.selectFile(QString::fromStdString((options_.out / "result").string()));
       answered = Clock::now();
       static_cast<QDialog&>(dialog).accept();
@@ -195,12 +263,18 @@ class Benchmark {
     const kit::ObserverId watching = result.Label3.observe([&](const kit::Control&, kit::Change) {
       if (result.Label3.caption() == text::ansi("Gravação concluida")) done = Clock::now();
     });
-    // One save. The first one is a warm-up (it has no old files to replace) and gives the bytes.
+    // One save, and how far the resident set rose above where it was when the save began. The
+    // first one is a warm-up (it has no old files to replace) and gives the bytes.
+    std::vector<double> growths;
     const auto save = [&] {
       done = {};
+      const double before = residentMiB();
+      ResidentWatch watch;
       result.BitBtn4.click();
+      watch.finish();
       if (done == Clock::time_point{}) throw std::runtime_error("the save did not end in \"Gravação concluida\"");
       const double elapsed = milliseconds(done - answered);
+      growths.push_back(watch.peak() - before);
       settle(platform_);
       return elapsed;
     };
@@ -209,10 +283,21 @@ class Benchmark {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // The save and its floors in turn, so that a change in the machine's load falls on all of them.
     // A floor "over the old file" truncates a file on disk, as the save replaces the last save's.
-    std::vector<double> saves, floors, syncedFloors, newFileFloors;
-    const std::filesystem::path floorFile = options_.out / "floor.TXT";
+    // The peer writes the same table as a workbook, in turn with the program's saves.
+    const std::optional<std::string> peer = form.floors ? std::nullopt : onPath("ogr2ogr");
+    const std::filesystem::path peerFile = options_.out / "peer.xlsx";
+    const std::vector<std::string> peerCommand = {peer.value_or(""), "-f", "XLSX", peerFile.string(),
+                                                  (options_.tables / "QAV941.DBF").string()};
+    std::vector<double> saves, floors, syncedFloors, newFileFloors, peers;
+    const std::filesystem::path floorFile = options_.out / ("floor." + std::string(form.extension));
+    growths.clear();
     for (int i = 0; i < options_.runs; ++i) {
       saves.push_back(save());
+      if (peer) {
+        std::filesystem::remove(peerFile);
+        peers.push_back(runTimed(peerCommand));
+      }
+      if (!form.floors) continue;
       writeOnce(bytes, floorFile, true);
       floors.push_back(writeOnce(bytes, floorFile, false));
       writeOnce(bytes, floorFile, true);
@@ -221,22 +306,36 @@ class Benchmark {
       newFileFloors.push_back(writeOnce(bytes, floorFile, false));
     }
     result.Label3.unobserve(watching);
-    const Summary saved = summarize(saves), floor = summarize(floors), synced = summarize(syncedFloors),
-                  newFile = summarize(newFileFloors);
-    std::printf("answer: %d rows x %d columns; data file %zu bytes\n\n", result.StringGrid1.rowCount() - 2,
-                result.StringGrid1.colCount(), bytes.size());
-    std::printf("| save (%d runs, after one more) | median | min | max |\n|---|---|---|---|\n", options_.runs);
+    const Summary saved = summarize(saves), growth = summarize(growths);
+    std::printf("answer: %d rows x %d columns; %s file %zu bytes\n\n", result.StringGrid1.rowCount() - 2,
+                result.StringGrid1.colCount(), form.extension, bytes.size());
+    std::printf("| save as %s (%d runs, after one more) | median | min | max |\n|---|---|---|---|\n", form.extension,
+                options_.runs);
     const auto row = [](const char* what, const Summary& summary) {
       std::printf("| %s | %.1f ms | %.1f ms | %.1f ms |\n", what, summary.median, summary.minimum, summary.maximum);
     };
     row("GRAVAR: dialog answered to \"Gravação concluida\"", saved);
-    row("floor: the same bytes, one write over the old file", floor);
-    row("floor: one write and fsync over the old file", synced);
-    row("floor: one write into a new file", newFile);
-    std::printf("\nsave / floor: %.2fx; save / floor with fsync: %.2fx; save / floor into a new file: %.2fx; "
-                "under 1 s: %s\n\n",
-                saved.median / floor.median, saved.median / synced.median, saved.median / newFile.median,
-                saved.median < 1000 ? "met" : "missed");
+    std::printf("| resident set growth over the save | %.1f MiB | %.1f MiB | %.1f MiB |\n", growth.median,
+                growth.minimum, growth.maximum);
+    if (form.floors) {
+      const Summary floor = summarize(floors), synced = summarize(syncedFloors), newFile = summarize(newFileFloors);
+      row("floor: the same bytes, one write over the old file", floor);
+      row("floor: one write and fsync over the old file", synced);
+      row("floor: one write into a new file", newFile);
+      std::printf(
+          "\nsave / floor: %.2fx; save / floor with fsync: %.2fx; save / floor into a new file: %.2fx; "
+          "under 1 s: %s\n\n",
+          saved.median / floor.median, saved.median / synced.median, saved.median / newFile.median,
+          saved.median < 1000 ? "met" : "missed");
+    } else if (peer) {
+      const Summary peerTimes = summarize(peers);
+      row("peer: ogr2ogr -f XLSX of QAV941.DBF (the whole process)", peerTimes);
+      std::printf("\nsave / peer: %.2fx; under 1.5 s: %s; resident set growth under 50 MB: %s\n\n",
+                  saved.median / peerTimes.median, saved.median < 1500 ? "met" : "missed",
+                  growth.maximum * 1.048576 < 50 ? "met" : "missed");
+    } else {
+      std::printf("\n(no ogr2ogr on the path: apt-get install gdal-bin for the peer)\n\n");
+    }
   }
 
   void printRuns() {

@@ -89,6 +89,49 @@ TEST_F(OutputTest, TheResultIsSavedThroughTheDialogAndPrintedToAPdfFile) {
   EXPECT_TRUE(QFile::copy(pdfFile, QStringLiteral(QAV94_SCREENSHOT_DIR "/report.pdf")));
 }
 
+// Each filter of the dialog, chosen as the user chooses it, gives its form of file: the name typed
+// without extension gets the filter's.
+TEST_F(OutputTest, EachFormIsSavedThroughTheDialogsFilter) {
+  const QStringList offered = {QStringLiteral("All files (*.TXT)"),
+                               QStringLiteral("Pasta de trabalho do Excel (*.xlsx)"),
+                               QStringLiteral("CSV UTF-8, separado por vírgulas (*.csv)")};
+  qsizetype filter = 0;
+  QStringList shownFilters;
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    shownFilters = dialog.nameFilters();
+    dialog.selectNameFilter(offered.value(filter));
+    dialog.selectFile(QStringLiteral("acre"));
+    if (filter == 1) saveScreenshot(dialog, QStringLiteral("save-dialog-workbook"));
+    dialog.setDirectory(saved.path());
+    dialog.selectFile(QStringLiteral("acre"));
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const QStringList panels = {QStringLiteral("acre.TXT"), QStringLiteral("acre.xlsx"), QStringLiteral("acre.csv")};
+  inResultWindow([&] {
+    for (filter = 0; filter < offered.size(); ++filter) {
+      clickButton(program.FRESULTADO.BitBtn4);
+      processEvents();
+      EXPECT_EQ(shownFilters, offered);
+      EXPECT_EQ(toQString(program.FRESULTADO.Label3.caption()), QStringLiteral("Gravação concluida"));
+      EXPECT_TRUE(toQString(program.FRESULTADO.Panel1.caption()).endsWith(panels[filter] + QStringLiteral(" Gravado")))
+          << program.FRESULTADO.Panel1.caption();
+      EXPECT_EQ(widgetOf(program.FRESULTADO.Panel2).isVisible(), filter == 0);
+      if (filter == 1) saveScreenshot(windowOf(program.FRESULTADO), QStringLiteral("result-saved-workbook"));
+    }
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+  const QDir written(saved.path());
+  EXPECT_EQ(written.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("acre.LAY"), QStringLiteral("acre.TXT"), QStringLiteral("acre.csv"),
+                         QStringLiteral("acre.xlsx")}));
+  QFile workbook(written.filePath(QStringLiteral("acre.xlsx")));
+  ASSERT_TRUE(workbook.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(workbook.readAll().startsWith("PK\x03\x04"));  // a zip container
+  QFile csv(written.filePath(QStringLiteral("acre.csv")));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(csv.readAll().startsWith("UF,COD_ITEM,NOME_ITEM,AP401,"));
+}
+
 // Saved over, the program asks once, naming the two files; the dialog itself does not ask.
 TEST_F(OutputTest, SavingOverOldFilesAsksOnceNamingBoth) {
   for (const char* name : {"acre.TXT", "acre.LAY"}) {

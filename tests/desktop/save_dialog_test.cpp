@@ -1,17 +1,19 @@
+#include "desktop/save_dialog.hpp"
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include "desktop/qt_translations.hpp"
-#include "desktop/save_dialog.hpp"
 #include "desktop/windows_path.hpp"
 #include "desktop_fixture.hpp"
+#include "text/encoding.hpp"
 
 namespace qav94::desktop::test {
 namespace {
@@ -28,6 +30,22 @@ TEST(SaveDialogFilters, OldFilterPairsBecomeQtNameFilters) {
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(nameFiltersOf(c.oldFilter), c.expected) << c.oldFilter;
+}
+
+TEST(SaveDialogFilters, AFiltersExtensionIsItsFirstPlainPattern) {
+  struct Case {
+    const char* filter;
+    std::optional<QString> extension;
+  };
+  const Case cases[] = {
+      {"All files (*.TXT)", QStringLiteral("TXT")},
+      {"Pasta de trabalho do Excel (*.xlsx)", QStringLiteral("xlsx")},
+      {"CSV UTF-8, separado por vírgulas (*.csv)", QStringLiteral("csv")},
+      {"Texto (*.txt *.lay)", QStringLiteral("txt")},
+      {"Todos (*.*)", std::nullopt},
+      {"Dados (dados*)", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(extensionOfFilter(QString::fromUtf8(c.filter)), c.extension) << c.filter;
 }
 
 class SaveDialogTest : public DesktopTest {
@@ -63,9 +81,9 @@ class SaveDialogTest : public DesktopTest {
 
 TEST_F(SaveDialogTest, TheChosenNameComesBackAsProgramTextWithTheDefaultExtension) {
   answer({QStringLiteral("consulta")});
-  const std::optional<std::string> chosen = platform.askSaveFileName(request);
+  const std::optional<kit::SaveFileChoice> chosen = platform.askSaveFileName(request);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/consulta.TXT")));
+  EXPECT_EQ(chosen->fileName, *windowsPathText(folder.path() + QStringLiteral("/consulta.TXT")));
   EXPECT_EQ(dialogDirectories, std::vector<QString>{QDir(folder.path()).absolutePath()});
   // Left for the event loop to delete (a test runs no loop of its own: its deletions are done here).
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,10 +106,58 @@ TEST_F(SaveDialogTest, ANameWithoutExtensionIsAskedAboutWhenItsTxtFileExists) {
     dialog.selectFile(QStringLiteral("dados"));
     static_cast<QDialog&>(dialog).accept();
   });
-  const std::optional<std::string> chosen = platform.askSaveFileName(request);
+  const std::optional<kit::SaveFileChoice> chosen = platform.askSaveFileName(request);
   EXPECT_TRUE(question.contains(QStringLiteral("dados.TXT"))) << question.toStdString();
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
+  EXPECT_EQ(chosen->fileName, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
+}
+
+TEST_F(SaveDialogTest, ANameTypedUnderAnotherFilterGetsThatFiltersExtensionAndQuestion) {
+  request.filter = text::ansi(
+      "All files (*.txt)|*.TXT|Pasta de trabalho do Excel (*.xlsx)|*.xlsx|"
+      "CSV UTF-8, separado por vírgulas (*.csv)|*.csv");
+  QFile existing(folder.filePath(QStringLiteral("dados.xlsx")));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  struct Case {
+    std::size_t filter;
+    QString written;
+    bool asked;
+  };
+  for (const Case& c : {Case{0, QStringLiteral("dados.TXT"), false}, Case{1, QStringLiteral("dados.xlsx"), true},
+                        Case{2, QStringLiteral("dados.csv"), false}}) {
+    QString question;
+    platform.watchFileDialogs([&](QFileDialog& dialog) {
+      QTimer::singleShot(0, &dialog, [&question] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          question = box->text();
+          box->button(QMessageBox::Yes)->click();
+        }
+      });
+      dialog.selectNameFilter(dialog.nameFilters().value(static_cast<qsizetype>(c.filter)));
+      dialog.selectFile(QStringLiteral("dados"));
+      static_cast<QDialog&>(dialog).accept();
+    });
+    const std::optional<kit::SaveFileChoice> chosen = platform.askSaveFileName(request);
+    ASSERT_TRUE(chosen.has_value()) << c.filter;
+    EXPECT_EQ(chosen->fileName, *windowsPathText(folder.path() + QLatin1Char('/') + c.written));
+    EXPECT_EQ(chosen->filter, c.filter);
+    EXPECT_EQ(question.contains(QStringLiteral("dados.xlsx")), c.asked) << question.toStdString();
+  }
+}
+
+TEST_F(SaveDialogTest, TheDialogStartsAtTheFilterChosen) {
+  request.filter = "Texto|*.TXT|Planilha|*.xlsx|Dados|*.csv";
+  for (std::size_t chosen : {0u, 2u}) {
+    request.chosenFilter = chosen;
+    QString selected;
+    platform.watchFileDialogs([&selected](QFileDialog& dialog) {
+      selected = dialog.selectedNameFilter();
+      dialog.reject();
+    });
+    EXPECT_EQ(platform.askSaveFileName(request), std::nullopt);
+    EXPECT_EQ(selected, chosen == 0 ? QStringLiteral("Texto (*.TXT)") : QStringLiteral("Dados (*.csv)"));
+  }
 }
 
 // "*.TXT" is what the filter shows already: the name field starts empty, not with the pattern.
@@ -142,13 +208,13 @@ TEST_F(SaveDialogTest, CancellingGivesNoName) {
 
 TEST_F(SaveDialogTest, ANameTheProgramCannotHoldIsRefusedAndAskedAgain) {
   answer({QString::fromUtf8("консульта.TXT"), QStringLiteral("dados.TXT")});
-  const std::optional<std::string> chosen = platform.askSaveFileName(request);
+  const std::optional<kit::SaveFileChoice> chosen = platform.askSaveFileName(request);
   ASSERT_EQ(boxes.size(), 1U);
   EXPECT_TRUE(boxes[0].contains(QString::fromUtf8("консульта.TXT"))) << boxes[0].toStdString();
   EXPECT_EQ(boxCaptions[0], QStringLiteral("qav94"));
   EXPECT_EQ(boxIcons[0], QMessageBox::Warning);
   ASSERT_TRUE(chosen.has_value());
-  EXPECT_EQ(*chosen, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
+  EXPECT_EQ(chosen->fileName, *windowsPathText(folder.path() + QStringLiteral("/dados.TXT")));
 }
 
 }  // namespace

@@ -161,7 +161,10 @@ TEST_F(SaveTest, TheFileNameGetsExtensionsTxtAndLayWhateverWasChosen) {
   }
   ASSERT_EQ(platform.saveRequests().size(), 1u);
   EXPECT_EQ(platform.saveRequests()[0].fileName, "*.TXT");
-  EXPECT_EQ(platform.saveRequests()[0].filter, "All files (*.txt)|*.TXT");
+  // The data and layout pair first, then the workbook and the CSV file.
+  EXPECT_EQ(platform.saveRequests()[0].filter,
+            line("All files (*.txt)|*.TXT|Pasta de trabalho do Excel (*.xlsx)|*.xlsx|"
+                 "CSV UTF-8, separado por vírgulas (*.csv)|*.csv"));
   EXPECT_EQ(platform.saveRequests()[0].defaultExtension, "TXT");
   // The files written are asked about by the program, not the name typed by the dialog.
   EXPECT_FALSE(platform.saveRequests()[0].confirmOverwrite);
