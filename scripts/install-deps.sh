@@ -7,6 +7,7 @@ packages=(
   cmake g++ ninja-build pkg-config
   libxlsxwriter-dev  # the result saved as a workbook
   python3 python3-openpyxl  # the tests read the saved workbooks and CSV files back as other tools do
+  locales  # the locale sources a test makes a decimal-comma (pt_BR) locale from
   clang-format  # git clang-format and scripts/check-format.sh
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6printsupport6

@@ -45,10 +45,12 @@ TEST(DbfWriter, WritesADbase3TableByteForByte) {
   EXPECT_EQ(byteAt(bytes, 96 + 16), 9u);
   EXPECT_EQ(byteAt(bytes, 96 + 17), 2u);
   EXPECT_EQ(byteAt(bytes, headerLength - 1), 0x0Du);
+  // clang-format off
   EXPECT_EQ(bytes.substr(headerLength, 3 * recordLength),
             " AC" "120000" "    12.50"
             "   " "      " "    -3.00"
             " \xC7 " "     7" "         ");
+  // clang-format on
   EXPECT_EQ(byteAt(bytes, bytes.size() - 1), 0x1Au);
 }
 

@@ -178,8 +178,10 @@ TEST(CodePageFile, AUtf8ValueWithoutAWindows1252LetterIsAnErrorNamingFieldAndRec
     bytes[29] = 0;  // no language driver: the .cpg file names the code page
     return bytes;
   };
+  // clang-format off
   EXPECT_EQ(engineErrorOf([&] { DbfFile::fromBytes("t.dbf", table("\xC5\x81\xC3\xB3" "d\xC5\xBA"), "UTF-8"); }),
             "Caractere U+0141 sem equivalente em Windows-1252 no campo NOME do registro 2 da tabela t.dbf");
+  // clang-format on
   EXPECT_EQ(engineErrorOf([&] { DbfFile::fromBytes("t.dbf", table("Cear\xE1"), "UTF-8"); }),
             "Texto UTF-8 inválido no campo NOME do registro 2 da tabela t.dbf");
   // A sequence cut short before the field's end is not a letter either.

@@ -35,10 +35,12 @@ const testing::Rows kRows = {
 };
 constexpr std::size_t kPatchedRow = 11;
 
+// clang-format off
 const std::vector<std::string> kConstants = {
     "-1000000", "-2.5", "-2.49", "-0.005", "0", "0.001", "9.5", "9.505", "9.5000001", "10", "120000",
     "120000.5", "999999999999999.99995", "99999999999999999999", "-99999999999999999999", "0.0000000000000000001",
 };
+// clang-format on
 
 const char* const kOperators[] = {"=", "<>", "<", ">", "<=", ">="};
 

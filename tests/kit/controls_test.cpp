@@ -41,6 +41,7 @@ TEST_F(ControlsTest, EverySetterNotifiesOnceAndAnEqualValueNotNotAtAll) {
     Change change;
     std::function<void()> set;
   };
+  // clang-format off
   const Case cases[] = {
       {"bounds", &label, Change::Geometry, [this] { label.setBounds(1, 2, 3, 4); }},
       {"left", &label, Change::Geometry, [this] { label.setLeft(9); }},
@@ -56,6 +57,7 @@ TEST_F(ControlsTest, EverySetterNotifiesOnceAndAnEqualValueNotNotAtAll) {
       {"progress", &gauge, Change::Progress, [this] { gauge.setProgress(10); }},
       {"highlight", &list, Change::Selection, [this] { list.setItemIndex(0); }},
   };
+  // clang-format on
   list.add("A");
   for (const Case& c : cases) {
     int told = 0;

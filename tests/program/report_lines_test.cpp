@@ -17,12 +17,14 @@ TEST(ReportLines, NumbersAreRoundedAndGroupedByThree) {
   struct Case {
     std::string text, shown;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"2500000.4", "2.500.000"}, {"2500000.5", "2.500.001"}, {"999.5", "1.000"},      {"0.5", "1"},
       {"-5", "-5"},               {"-1234.5", "-1.235"},      {"-0.4", "0"},           {"0", "0"},
       {"", ""},                   {"123", "123"},             {"1234", "1.234"},       {".75", "1"},
       {"999999999999999.5", "1.000.000.000.000.000"},         {"007", "7"},            {"ACRE", "ACRE"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(wholeNumberText(c.text, '.'), c.shown) << c.text;
   EXPECT_EQ(wholeNumberText("2500000", ','), "2,500,000");
 }

@@ -2,7 +2,9 @@
 // cell as the grid shows it, numbers as numbers; every row as the engine answers it), the request
 // the workbook repeats, the names the files get, and a save that fails.
 
+#include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
 
@@ -239,6 +241,26 @@ TEST_F(SaveFormatsTest, AWorkbookKeepsCodesAsTextAndAnEmptyMeasureEmpty) {
   EXPECT_EQ(cells.at({"Resultado", 4, 3}), (Cell{"s", "RIO \"BRANCO\", CAPITAL"}));
   EXPECT_EQ(cells.at({"Resultado", 3, 5}), (Cell{"n", "-5"}));
   EXPECT_EQ(cells.count({"Resultado", 4, 4}), 0u);
+}
+
+// A Brazilian user's locale has a decimal comma, which the C library would print into the
+// workbook's numbers.
+TEST_F(SaveFormatsTest, AWorkbookSavedUnderADecimalCommaLocaleHoldsItsNumbers) {
+  const std::filesystem::path locales = out / "locales";
+  std::filesystem::create_directory(locales);
+  const std::string make = "localedef -i pt_BR -f UTF-8 '" + (locales / "pt_BR.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "cannot make the pt_BR locale here (localedef)";
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  ::setenv("LOCPATH", locales.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"), nullptr);
+  char printed[32];
+  std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+  EXPECT_STREQ(printed, "0,5");
+  writeAwkwardTable();
+  querySavingAs(text::programPathText(out / "consulta.xlsx"), kWorkbookFilter);
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  ::unsetenv("LOCPATH");
+  expectSheetHoldsTheGrid(out / "consulta.xlsx");
 }
 
 TEST(CsvFields, OnlyFieldsWithACommaAQuoteOrALineEndAreQuoted) {

@@ -238,13 +238,17 @@ TEST_F(Qav94Sql, FailuresPrintTheMessageAndExitWithStatus1) {
   EXPECT_EQ(unreadable.status, 1);
   EXPECT_EQ(unreadable.err, "Não foi possível ler o arquivo " + missingFile.string() + "\n");
 
+  // clang-format off
   const ProcessResult brokenUtf16 = runStatement(std::string("\xFF\xFE" "S\0E\0L", 7));
+  // clang-format on
   EXPECT_EQ(brokenUtf16.status, 1);
   EXPECT_EQ(brokenUtf16.err, "O arquivo de comando começa como UTF-16, mas não é UTF-16 válido\n");
 
   // A character Windows-1252 lacks is refused, not asked for as '?' (which "?ód?" would match).
   const std::string lodz = "SELECT UF FROM \"QAV941.DBF\" WHERE NOME_ITEM = \"Łódź\"";
+  // clang-format off
   const std::string lodzUtf16 = std::string("\xFF\xFE" "S\0E\0L\0", 8) + "\x41\x01";  // "SELŁ"
+  // clang-format on
   for (const std::string& statement : {lodz, "\xEF\xBB\xBF" + lodz, lodzUtf16}) {
     const ProcessResult refused = runStatement(statement);
     EXPECT_EQ(refused.status, 1);
@@ -336,6 +340,7 @@ TEST_F(Qav94Sql, TabsLineEndsAndBackslashesInValuesAreEscaped) {
 // A value holding ESC sequences or other control bytes must reach the terminal as visible text,
 // never as commands; a backslash written as text stays distinct from an escape.
 TEST_F(Qav94Sql, ControlBytesInValuesArePrintedEscaped) {
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> values = {
       {"\x1b]0;titulo\x07" "fim", "\\x1b]0;titulo\\x07fim"},     // sets the window title
       {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},                      // clears the screen; DEL
@@ -344,6 +349,7 @@ TEST_F(Qav94Sql, ControlBytesInValuesArePrintedEscaped) {
       {"\\x1b", "\\\\x1b"},                                // typed text, not an escape
       {"A\xC7\xC3O \x80\x9F", "AÇÃO €Ÿ"},                    // printable bytes stay as they are
   };
+  // clang-format on
   qav94::testing::Rows rows;
   std::string expected;
   for (std::size_t i = 0; i < values.size(); ++i) {
