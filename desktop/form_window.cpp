@@ -199,7 +199,11 @@ void FormWindow::followFocus(QWidget* now) {
   }
 }
 
-void FormWindow::dispatch(const std::function<void()>& action) const { form_.application().dispatch(action); }
+void FormWindow::dispatch(const std::function<void()>& action) const {
+  host_.runUserHandler(form_.application(), action);
+}
+
+void FormWindow::runUserAction(const std::function<void()>& action) { dispatch(action); }
 
 bool FormWindow::event(QEvent* event) {
   if (detached_) return QWidget::event(event);

@@ -52,6 +52,7 @@ class FormWindow : public QWidget, private ViewHost {
  private:
   void placementChanged(ControlView& view) override;
   void contentChanged(QWidget& widget) override;
+  void runUserAction(const std::function<void()>& action) override;
 
   ControlView& ensureView(kit::Control& control);
   void layOut(QWidget& container);
