@@ -41,8 +41,7 @@ void setUpBitBtn(kit::BitBtn& button, int left, int top, kit::BitBtnKind kind, s
   button.setCaption(std::move(caption));
 }
 
-void setUpDialogButtons(kit::BitBtn& ok, kit::BitBtn& cancel, kit::BitBtn& help,
-                        const std::optional<kit::Font>& font) {
+void setUpDialogButtons(kit::BitBtn& ok, kit::BitBtn& cancel, kit::BitBtn& help, const std::optional<kit::Font>& font) {
   setUpBitBtn(ok, kDialogButtonsLeft, 10, kit::BitBtnKind::Ok, "OK");
   setUpBitBtn(cancel, kDialogButtonsLeft, 48, kit::BitBtnKind::Cancel, "CANCELA");
   setUpBitBtn(help, kDialogButtonsLeft, 86, kit::BitBtnKind::Help, "AJUDA");

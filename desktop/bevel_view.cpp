@@ -1,10 +1,10 @@
+#include <QPainter>
+#include <QWidget>
+
 #include "desktop/bevel_painting.hpp"
 #include "desktop/control_view.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/bevel.hpp"
-
-#include <QPainter>
-#include <QWidget>
 
 namespace qav94::desktop {
 namespace {
@@ -46,8 +46,7 @@ class BevelWidget : public QWidget {
 
 class BevelView : public ControlView {
  public:
-  BevelView(kit::Bevel& bevel, QWidget& parent, ViewHost& host)
-      : ControlView(bevel, *new BevelWidget(&parent), host) {
+  BevelView(kit::Bevel& bevel, QWidget& parent, ViewHost& host) : ControlView(bevel, *new BevelWidget(&parent), host) {
     static_cast<BevelWidget&>(widget()).bevel = &bevel;
     // A bevel is only drawn lines: the controls under it stay reachable.
     widget().setAttribute(Qt::WA_TransparentForMouseEvents);

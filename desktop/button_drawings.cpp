@@ -1,7 +1,7 @@
-#include "desktop/picture_drawings.hpp"
-
 #include <QPainter>
 #include <QPolygonF>
+
+#include "desktop/picture_drawings.hpp"
 
 namespace qav94::desktop::drawings {
 namespace {
@@ -13,8 +13,8 @@ void arrow(QPainter& painter, double angle) {
   painter.rotate(angle);
   painter.translate(-12, -12);
   QPolygonF shape;
-  shape << QPointF(2, 9) << QPointF(12, 9) << QPointF(12, 3.5) << QPointF(22, 12)
-        << QPointF(12, 20.5) << QPointF(12, 15) << QPointF(2, 15);
+  shape << QPointF(2, 9) << QPointF(12, 9) << QPointF(12, 3.5) << QPointF(22, 12) << QPointF(12, 20.5)
+        << QPointF(12, 15) << QPointF(2, 15);
   QLinearGradient shade(0, 3, 0, 21);
   shade.setColorAt(0, QColor(0, 160, 160));
   shade.setColorAt(1, QColor(0, 90, 100));

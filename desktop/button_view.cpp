@@ -1,11 +1,11 @@
+#include <QPushButton>
+
 #include "desktop/control_view.hpp"
 #include "desktop/pictures.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
-
-#include <QPushButton>
 
 namespace qav94::desktop {
 namespace {

@@ -1,8 +1,7 @@
 #include "desktop/chart_drawing.hpp"
 
-#include "desktop/font_mapping.hpp"
-#include "desktop/qt_color.hpp"
-#include "desktop/qt_text.hpp"
+#include <algorithm>
+#include <cmath>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -13,8 +12,9 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
-#include <algorithm>
-#include <cmath>
+#include "desktop/font_mapping.hpp"
+#include "desktop/qt_color.hpp"
+#include "desktop/qt_text.hpp"
 
 namespace qav94::desktop {
 namespace {

@@ -4,9 +4,9 @@
 // of the series texts, the point texts under the points (thinned so they stay legible), a
 // value axis from 0 to the scale's upper end, the two titles on top.
 
-#include "kit/chart_control.hpp"
-
 #include <QChart>
+
+#include "kit/chart_control.hpp"
 
 namespace qav94::desktop {
 

@@ -1,3 +1,7 @@
+#include <QAction>
+#include <QChartView>
+#include <QTimer>
+
 #include "desktop/chart_drawing.hpp"
 #include "desktop/chart_image.hpp"
 #include "desktop/control_view.hpp"
@@ -6,10 +10,6 @@
 #include "kit/application.hpp"
 #include "kit/chart_control.hpp"
 #include "kit/form.hpp"
-
-#include <QAction>
-#include <QChartView>
-#include <QTimer>
 
 namespace qav94::desktop {
 namespace {

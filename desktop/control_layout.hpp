@@ -4,9 +4,9 @@
 // whole width, a client-aligned one takes what is left, the others sit where the kit puts them.
 // Hidden controls take no room.
 
-#include <QRect>
-
 #include <vector>
+
+#include <QRect>
 
 namespace qav94::desktop {
 

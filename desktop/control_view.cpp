@@ -19,8 +19,8 @@ ControlView::~ControlView() = default;
 void ControlView::attach() {
   kindFocusPolicy_ = widget_.focusPolicy();
   for (kit::Change change : {kit::Change::Style, kit::Change::Enabled, kit::Change::Text, kit::Change::Items,
-                             kit::Change::Cells, kit::Change::Selection, kit::Change::Progress,
-                             kit::Change::Checked, kit::Change::Visibility, kit::Change::Geometry}) {
+                             kit::Change::Cells, kit::Change::Selection, kit::Change::Progress, kit::Change::Checked,
+                             kit::Change::Visibility, kit::Change::Geometry}) {
     changed(change);
   }
   control_.observe([this](const kit::Control&, kit::Change change) { changed(change); });

@@ -7,15 +7,15 @@
 // Views belong to their form's window, which the platform owns. The platform is made before
 // the program and so outlives every control: a view never unregisters its observer.
 
-#include "desktop/view_host.hpp"
-#include "kit/control.hpp"
+#include <functional>
 
 #include <QObject>
 #include <QPalette>
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
+#include "desktop/view_host.hpp"
+#include "kit/control.hpp"
 
 namespace qav94::desktop {
 

@@ -1,10 +1,10 @@
 #include "desktop/desktop.hpp"
 
-#include "desktop/desktop_platform.hpp"
-#include "desktop/qt_translations.hpp"
-
 #include <QApplication>
 #include <QTranslator>
+
+#include "desktop/desktop_platform.hpp"
+#include "desktop/qt_translations.hpp"
 
 namespace qav94::desktop {
 

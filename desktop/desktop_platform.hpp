@@ -5,6 +5,15 @@
 // Make it after the QApplication and before the kit application and the program: it then
 // outlives every form, which its windows rely on.
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
 #include "desktop/desktop_printer.hpp"
 #include "desktop/form_window.hpp"
 #include "desktop/help_viewer.hpp"
@@ -14,15 +23,6 @@
 #include "desktop/wait_cursor.hpp"
 #include "desktop/window_host.hpp"
 #include "kit/platform.hpp"
-
-#include <QObject>
-#include <QPointer>
-#include <QTimer>
-
-#include <map>
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace qav94::kit {
 class Application;

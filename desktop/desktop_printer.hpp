@@ -4,12 +4,12 @@
 // else home, when that folder cannot take a new file), called after the date and time.
 // Pages are handed on as they end, so a long report does not grow in memory.
 
-#include "kit/printer.hpp"
+#include <memory>
 
 #include <QFont>
 #include <QString>
 
-#include <memory>
+#include "kit/printer.hpp"
 
 class QPagedPaintDevice;
 class QPainter;

@@ -1,11 +1,11 @@
 #include "desktop/drag_source.hpp"
 
+#include <QDrag>
+#include <QWidget>
+
 #include "desktop/qt_text.hpp"
 #include "kit/control.hpp"
 #include "kit/form.hpp"
-
-#include <QDrag>
-#include <QWidget>
 
 namespace qav94::desktop {
 

@@ -1,10 +1,10 @@
 #include "desktop/font_mapping.hpp"
 
-#include "desktop/qt_text.hpp"
+#include <array>
 
 #include <QStringList>
 
-#include <array>
+#include "desktop/qt_text.hpp"
 
 namespace qav94::desktop {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 // The old forms name Windows fonts; here they become installed families of the same metrics.
 
-#include "kit/color.hpp"
+#include <string_view>
 
 #include <QFont>
 
-#include <string_view>
+#include "kit/color.hpp"
 
 namespace qav94::desktop {
 

@@ -190,8 +190,8 @@ void FormWindow::applyFocus() {
 void FormWindow::followFocus(QWidget* now) {
   if (now == nullptr || now->window() != this) return;
   for (QWidget* widget = now; widget != nullptr && widget != this; widget = widget->parentWidget()) {
-    const auto found = std::find_if(views_.begin(), views_.end(),
-                                    [widget](const auto& view) { return &view->widget() == widget; });
+    const auto found =
+        std::find_if(views_.begin(), views_.end(), [widget](const auto& view) { return &view->widget() == widget; });
     if (found != views_.end()) {
       (*found)->control().setFocus();
       return;

@@ -3,17 +3,17 @@
 // the form says, a view for each of its controls, and the keys, close box, activation and drops
 // handed back to the kit.
 
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <QWidget>
+
 #include "desktop/control_view.hpp"
 #include "desktop/screen_fit.hpp"
 #include "desktop/view_host.hpp"
 #include "desktop/window_host.hpp"
 #include "kit/form.hpp"
-
-#include <QWidget>
-
-#include <memory>
-#include <unordered_map>
-#include <vector>
 
 class QEventLoop;
 

@@ -1,13 +1,13 @@
-#include "desktop/control_view.hpp"
-#include "desktop/qt_color.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/gauge.hpp"
+#include <chrono>
+#include <optional>
 
 #include <QPainter>
 #include <QWidget>
 
-#include <chrono>
-#include <optional>
+#include "desktop/control_view.hpp"
+#include "desktop/qt_color.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/gauge.hpp"
 
 namespace qav94::desktop {
 namespace {
@@ -43,10 +43,9 @@ class GaugeWidget : public QWidget {
     const QColor back = toQColor(gauge->backColor());
     painted = gauge->percentDone();
     paintedAt = std::chrono::steady_clock::now();
-    const int barWidth = gauge->maxValue() == 0
-                             ? 0
-                             : static_cast<int>(static_cast<long long>(inside.width()) * gauge->progress() /
-                                                gauge->maxValue());
+    const int barWidth = gauge->maxValue() == 0 ? 0
+                                                : static_cast<int>(static_cast<long long>(inside.width()) *
+                                                                   gauge->progress() / gauge->maxValue());
     const QRect bar(inside.left(), inside.top(), barWidth, inside.height());
     painter.fillRect(inside, back);
     painter.fillRect(bar, fore);
@@ -68,8 +67,7 @@ class GaugeWidget : public QWidget {
 
 class GaugeView : public ControlView {
  public:
-  GaugeView(kit::Gauge& gauge, QWidget& parent, ViewHost& host)
-      : ControlView(gauge, *new GaugeWidget(&parent), host) {
+  GaugeView(kit::Gauge& gauge, QWidget& parent, ViewHost& host) : ControlView(gauge, *new GaugeWidget(&parent), host) {
     static_cast<GaugeWidget&>(widget()).gauge = &gauge;
   }
 

@@ -4,10 +4,10 @@
 // fixed columns beside each scrolling row, and a corner piece the cells where both meet. The
 // headers stay in view as the cells scroll, as fixed cells do, and are never selected.
 
-#include "desktop/grid_model.hpp"
-
 #include <QHeaderView>
 #include <QWidget>
+
+#include "desktop/grid_model.hpp"
 
 namespace qav94::desktop {
 

@@ -5,9 +5,9 @@
 // nothing; its shape is the one last announced to the view, and every read is checked against
 // the grid as it is now, since the grid may change between announcements.
 
-#include "kit/string_grid.hpp"
-
 #include <QAbstractTableModel>
+
+#include "kit/string_grid.hpp"
 
 namespace qav94::desktop {
 

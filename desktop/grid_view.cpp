@@ -1,16 +1,16 @@
-#include "desktop/control_view.hpp"
-#include "desktop/depth_guard.hpp"
-#include "desktop/grid_fixed_cells.hpp"
-#include "desktop/grid_model.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/string_grid.hpp"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+
+#include "desktop/control_view.hpp"
+#include "desktop/depth_guard.hpp"
+#include "desktop/grid_fixed_cells.hpp"
+#include "desktop/grid_model.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/string_grid.hpp"
 
 namespace qav94::desktop {
 namespace {

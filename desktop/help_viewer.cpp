@@ -1,8 +1,5 @@
 #include "desktop/help_viewer.hpp"
 
-#include "desktop/qt_text.hpp"
-#include "desktop/screen_fit.hpp"
-
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScreen>
@@ -10,6 +7,9 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include "desktop/qt_text.hpp"
+#include "desktop/screen_fit.hpp"
 
 namespace qav94::desktop {
 namespace {

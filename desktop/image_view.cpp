@@ -1,10 +1,10 @@
+#include <QPainter>
+#include <QWidget>
+
 #include "desktop/control_view.hpp"
 #include "desktop/pictures.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/image.hpp"
-
-#include <QPainter>
-#include <QWidget>
 
 namespace qav94::desktop {
 namespace {
@@ -33,8 +33,7 @@ class ImageWidget : public QWidget {
 
 class ImageView : public ControlView {
  public:
-  ImageView(kit::Image& image, QWidget& parent, ViewHost& host)
-      : ControlView(image, *new ImageWidget(&parent), host) {
+  ImageView(kit::Image& image, QWidget& parent, ViewHost& host) : ControlView(image, *new ImageWidget(&parent), host) {
     static_cast<ImageWidget&>(widget()).image = &image;
   }
 

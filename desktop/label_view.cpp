@@ -1,10 +1,10 @@
+#include <QLabel>
+
 #include "desktop/alignment.hpp"
 #include "desktop/control_view.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/label.hpp"
-
-#include <QLabel>
 
 namespace qav94::desktop {
 namespace {

@@ -1,14 +1,14 @@
-#include "desktop/control_view.hpp"
-#include "desktop/depth_guard.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/list_box.hpp"
-
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QListView>
 #include <QScrollBar>
 #include <QTimer>
+
+#include "desktop/control_view.hpp"
+#include "desktop/depth_guard.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/list_box.hpp"
 
 namespace qav94::desktop {
 namespace {

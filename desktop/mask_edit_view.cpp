@@ -1,7 +1,4 @@
-#include "desktop/control_view.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/mask_edit.hpp"
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +9,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <functional>
+#include "desktop/control_view.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/mask_edit.hpp"
 
 namespace qav94::desktop {
 namespace {

@@ -1,11 +1,11 @@
+#include <QPlainTextEdit>
+#include <QTextOption>
+
 #include "desktop/alignment.hpp"
 #include "desktop/control_view.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/memo.hpp"
-
-#include <QPlainTextEdit>
-#include <QTextOption>
 
 namespace qav94::desktop {
 namespace {

@@ -2,11 +2,11 @@
 // The program's message boxes: the given caption, one OK button, an icon by kind (none for
 // plain ones); a question has "Sim" and "Não" instead.
 
-#include "kit/platform.hpp"
+#include <functional>
 
 #include <QMessageBox>
 
-#include <functional>
+#include "kit/platform.hpp"
 
 namespace qav94::desktop {
 

@@ -31,8 +31,7 @@ class PanelWidget : public QFrame {
     QRect area = rect();
     for (kit::BevelCut cut : {panel->bevelOuter(), panel->bevelInner()}) {
       if (cut == kit::BevelCut::None) continue;
-      area = paintEdge(painter, area, cut == kit::BevelCut::Raised ? Edge::Raised : Edge::Lowered,
-                       panel->bevelWidth());
+      area = paintEdge(painter, area, cut == kit::BevelCut::Raised ? Edge::Raised : Edge::Lowered, panel->bevelWidth());
     }
     captionWidth_ = area.width();
     if (panel->caption().empty()) return;
@@ -81,8 +80,7 @@ class PanelWidget : public QFrame {
 
 class PanelView : public ControlView {
  public:
-  PanelView(kit::Panel& panel, QWidget& parent, ViewHost& host)
-      : ControlView(panel, *new PanelWidget(&parent), host) {
+  PanelView(kit::Panel& panel, QWidget& parent, ViewHost& host) : ControlView(panel, *new PanelWidget(&parent), host) {
     static_cast<PanelWidget&>(widget()).panel = &panel;
   }
 

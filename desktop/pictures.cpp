@@ -1,11 +1,11 @@
 #include "desktop/pictures.hpp"
 
-#include "desktop/picture_drawings.hpp"
+#include <algorithm>
+#include <array>
 
 #include <QPainter>
 
-#include <algorithm>
-#include <array>
+#include "desktop/picture_drawings.hpp"
 
 namespace qav94::desktop {
 namespace {

@@ -3,12 +3,12 @@
 // print and save buttons, the splash logo and strip, the system-information emblem), drawn with
 // QPainter rather than loaded from files.
 
+#include <string_view>
+
 #include <QIcon>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
-
-#include <string_view>
 
 class QPainter;
 

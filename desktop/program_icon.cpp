@@ -1,11 +1,11 @@
 #include "desktop/program_icon.hpp"
 
+#include <string_view>
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-
-#include <string_view>
 
 #include "desktop/pictures.hpp"
 

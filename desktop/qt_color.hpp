@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/color.hpp"
-
 #include <QColor>
+
+#include "kit/color.hpp"
 
 namespace qav94::desktop {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Program text is Windows-1252; Qt speaks UTF-16. These are the only crossings between the two.
 
-#include <QString>
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 namespace qav94::desktop {
 

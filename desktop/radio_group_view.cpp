@@ -1,15 +1,15 @@
-#include "desktop/control_view.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/radio_group.hpp"
+#include <algorithm>
+#include <vector>
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <vector>
+#include "desktop/control_view.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/radio_group.hpp"
 
 namespace qav94::desktop {
 namespace {

@@ -1,13 +1,13 @@
 #include "desktop/save_dialog.hpp"
 
-#include "desktop/qt_text.hpp"
-#include "desktop/windows_path.hpp"
-#include "text/path_text.hpp"
+#include <memory>
 
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <memory>
+#include "desktop/qt_text.hpp"
+#include "desktop/windows_path.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::desktop {
 

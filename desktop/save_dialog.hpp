@@ -1,15 +1,15 @@
 #pragma once
 // The file-save dialog of the program.
 
-#include "kit/platform.hpp"
-
-#include <QFileDialog>
-#include <QStringList>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "kit/platform.hpp"
 
 namespace qav94::desktop {
 

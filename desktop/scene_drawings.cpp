@@ -1,9 +1,8 @@
-#include "desktop/picture_drawings.hpp"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "desktop/picture_drawings.hpp"
 
 namespace qav94::desktop::drawings {
 namespace {
@@ -34,8 +33,7 @@ void landscape(QPainter& painter, const QRectF& area, double horizon, double sun
 
   // Field strips fan out from a vanishing point on the horizon.
   const QPointF vanishing(area.center().x(), horizonY - area.height() * 0.05);
-  const QColor fieldColors[] = {QColor(70, 150, 55), QColor(215, 190, 70), QColor(110, 175, 60),
-                                QColor(180, 150, 60)};
+  const QColor fieldColors[] = {QColor(70, 150, 55), QColor(215, 190, 70), QColor(110, 175, 60), QColor(180, 150, 60)};
   const int strips = 9;
   const double spread = area.width() * 2.4;
   const double step = spread / strips;
@@ -57,12 +55,10 @@ void landscape(QPainter& painter, const QRectF& area, double horizon, double sun
 
   QPainterPath hills;
   hills.moveTo(area.left(), horizonY + 1);
-  hills.cubicTo(area.left() + area.width() * 0.25, horizonY - area.height() * 0.09,
-                area.left() + area.width() * 0.45, horizonY - area.height() * 0.02,
-                area.center().x(), horizonY);
-  hills.cubicTo(area.left() + area.width() * 0.7, horizonY - area.height() * 0.07,
-                area.left() + area.width() * 0.85, horizonY - area.height() * 0.03, area.right(),
-                horizonY + 1);
+  hills.cubicTo(area.left() + area.width() * 0.25, horizonY - area.height() * 0.09, area.left() + area.width() * 0.45,
+                horizonY - area.height() * 0.02, area.center().x(), horizonY);
+  hills.cubicTo(area.left() + area.width() * 0.7, horizonY - area.height() * 0.07, area.left() + area.width() * 0.85,
+                horizonY - area.height() * 0.03, area.right(), horizonY + 1);
   hills.closeSubpath();
   painter.setBrush(QColor(60, 120, 70));
   painter.drawPath(hills);

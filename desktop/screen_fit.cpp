@@ -1,11 +1,11 @@
 #include "desktop/screen_fit.hpp"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace qav94::desktop {
 

@@ -2,13 +2,13 @@
 // Every window lies wholly on the screen it opens on: moved in from the edges it crosses and, when
 // larger than the screen's free area, made smaller.
 
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-
-#include <optional>
 
 class QWidget;
 

@@ -1,14 +1,14 @@
-#include "desktop/control_view.hpp"
-#include "desktop/pictures.hpp"
-#include "desktop/qt_text.hpp"
-#include "desktop/view_kinds.hpp"
-#include "kit/speed_button.hpp"
+#include <algorithm>
 
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QToolButton>
 
-#include <algorithm>
+#include "desktop/control_view.hpp"
+#include "desktop/pictures.hpp"
+#include "desktop/qt_text.hpp"
+#include "desktop/view_kinds.hpp"
+#include "kit/speed_button.hpp"
 
 namespace qav94::desktop {
 namespace {
@@ -74,8 +74,7 @@ class SpeedButtonView : public ControlView {
       } else {
         widget_.setIcon(pictureIcon(button_.glyph(), iconSize()));
         widget_.setIconSize(iconSize());
-        widget_.setToolButtonStyle(button_.caption().empty() ? Qt::ToolButtonIconOnly
-                                                            : Qt::ToolButtonTextBesideIcon);
+        widget_.setToolButtonStyle(button_.caption().empty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
       }
     }
   }

@@ -1,14 +1,13 @@
 #include "desktop/system_figures.hpp"
 
-#include <gnu/libc-version.h>
-#include <sys/resource.h>
-#include <sys/utsname.h>
-
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <gnu/libc-version.h>
 #include <sstream>
 #include <string_view>
+#include <sys/resource.h>
+#include <sys/utsname.h>
 
 namespace qav94::desktop {
 namespace {
@@ -81,8 +80,7 @@ std::string fileText(const char* path) {
 std::uint64_t openFileCount() {
   std::error_code error;
   std::uint64_t count = 0;
-  for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
-       it.increment(error)) {
+  for (std::filesystem::directory_iterator it("/proc/self/fd", error), end; !error && it != end; it.increment(error)) {
     ++count;
   }
   return count > 0 ? count - 1 : 0;  // the listing's own handle is not the program's

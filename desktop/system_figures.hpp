@@ -3,10 +3,10 @@
 // release and the C library's version where Windows and DOS stood, MemAvailable for free
 // memory, and the share of the process's file-handle limit still unused for the free resources.
 
-#include "kit/platform.hpp"
-
 #include <cstdint>
 #include <string>
+
+#include "kit/platform.hpp"
 
 namespace qav94::desktop {
 

@@ -1,8 +1,8 @@
-#include "desktop/picture_drawings.hpp"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+
+#include "desktop/picture_drawings.hpp"
 
 namespace qav94::desktop::drawings {
 namespace {
@@ -22,14 +22,13 @@ QPen outline(const QColor& color = ink, double width = 1.2) {
 void page(QPainter& painter, const QRectF& area) {
   const double fold = 5;
   QPolygonF sheet;
-  sheet << area.topLeft() << QPointF(area.right() - fold, area.top())
-        << QPointF(area.right(), area.top() + fold) << area.bottomRight() << area.bottomLeft();
+  sheet << area.topLeft() << QPointF(area.right() - fold, area.top()) << QPointF(area.right(), area.top() + fold)
+        << area.bottomRight() << area.bottomLeft();
   painter.setPen(outline());
   painter.setBrush(paper);
   painter.drawPolygon(sheet);
   QPolygonF corner;
-  corner << QPointF(area.right() - fold, area.top())
-         << QPointF(area.right() - fold, area.top() + fold)
+  corner << QPointF(area.right() - fold, area.top()) << QPointF(area.right() - fold, area.top() + fold)
          << QPointF(area.right(), area.top() + fold);
   painter.setBrush(QColor(210, 210, 200));
   painter.drawPolygon(corner);
@@ -135,8 +134,8 @@ void products(QPainter& painter) {
 void criteria(QPainter& painter) {
   // A funnel: the criteria filter the answer.
   QPolygonF funnel;
-  funnel << QPointF(2.5, 4) << QPointF(21.5, 4) << QPointF(14, 12.5) << QPointF(14, 19.5)
-         << QPointF(10, 22) << QPointF(10, 12.5);
+  funnel << QPointF(2.5, 4) << QPointF(21.5, 4) << QPointF(14, 12.5) << QPointF(14, 19.5) << QPointF(10, 22)
+         << QPointF(10, 12.5);
   QLinearGradient shade(2, 0, 22, 0);
   shade.setColorAt(0, QColor(0, 150, 150));
   shade.setColorAt(1, QColor(0, 90, 110));

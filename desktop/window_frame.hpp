@@ -1,9 +1,9 @@
 #pragma once
 // The frame of a form's window: its border style and border icons as Qt window flags.
 
-#include "kit/form.hpp"
-
 #include <Qt>
+
+#include "kit/form.hpp"
 
 namespace qav94::desktop {
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace qav94::kit {
 class Application;
 class Form;
-}
+}  // namespace qav94::kit
 
 namespace qav94::desktop {
 

@@ -4,10 +4,10 @@
 // turns it back). A name that cannot be written that way (a character outside the code page,
 // or a backslash inside a name) has no such text.
 
-#include <QString>
-
 #include <optional>
 #include <string>
+
+#include <QString>
 
 namespace qav94::desktop {
 

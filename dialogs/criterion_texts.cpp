@@ -30,8 +30,8 @@ VariableDescription describeVariable(std::string_view variableLine) {
 }
 
 std::string operatorDescription(int index) {
-  static constexpr std::array<const char*, 6> names{"IGUAL", "MAIOR", "MENOR", "MAIOR OU IGUAL", "MENOR OU IGUAL",
-                                                    "DIFERENTE"};
+  static constexpr std::array<const char*, 6> names{"IGUAL",          "MAIOR",          "MENOR",
+                                                    "MAIOR OU IGUAL", "MENOR OU IGUAL", "DIFERENTE"};
   if (index < 0 || index >= static_cast<int>(names.size())) return {};
   return names[static_cast<std::size_t>(index)];
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "design/design.hpp"
+#include "design/placement.hpp"
 #include "kit/application.hpp"
 #include "request/criterion_lines.hpp"
 #include "request/lines.hpp"
-#include "design/design.hpp"
-#include "design/placement.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 

@@ -26,7 +26,7 @@ class TFNIVEL : public kit::Form {
   kit::Panel Panel2{*this, "Panel2"};     // state sub-choices
   kit::Button Button10{*this, "Button10", &Panel2};
   kit::Button Button11{*this, "Button11", &Panel2};
-  kit::Panel Panel1{*this, "Panel1"};     // municipality sub-choices
+  kit::Panel Panel1{*this, "Panel1"};  // municipality sub-choices
   kit::Button Button5{*this, "Button5", &Panel1};
   kit::Button Button8{*this, "Button8", &Panel1};
   kit::Button Button9{*this, "Button9", &Panel1};

@@ -30,7 +30,8 @@ void addConditionFields(const Expression& expression, const DbfFile& table, std:
       for (const ExpressionPtr& operand : static_cast<const Conjunction&>(expression).operands)
         addConditionFields(*operand, table, fields);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -17,11 +17,16 @@ namespace {
 // The operator that holds with its operands swapped: 5 < V is V > 5.
 ComparisonOperator mirrored(ComparisonOperator op) {
   switch (op) {
-    case ComparisonOperator::Less: return ComparisonOperator::Greater;
-    case ComparisonOperator::Greater: return ComparisonOperator::Less;
-    case ComparisonOperator::LessEqual: return ComparisonOperator::GreaterEqual;
-    case ComparisonOperator::GreaterEqual: return ComparisonOperator::LessEqual;
-    default: return op;
+    case ComparisonOperator::Less:
+      return ComparisonOperator::Greater;
+    case ComparisonOperator::Greater:
+      return ComparisonOperator::Less;
+    case ComparisonOperator::LessEqual:
+      return ComparisonOperator::GreaterEqual;
+    case ComparisonOperator::GreaterEqual:
+      return ComparisonOperator::LessEqual;
+    default:
+      return op;
   }
 }
 
@@ -151,10 +156,14 @@ class Binder {
 
   Built bind(const Expression& expression) {
     switch (expression.kind()) {
-      case ExpressionKind::Comparison: return bindComparison(static_cast<const Comparison&>(expression));
-      case ExpressionKind::And: return allOf(bindAllParts(expression));
-      case ExpressionKind::Or: return bindAnyOf(expression);
-      default: break;
+      case ExpressionKind::Comparison:
+        return bindComparison(static_cast<const Comparison&>(expression));
+      case ExpressionKind::And:
+        return allOf(bindAllParts(expression));
+      case ExpressionKind::Or:
+        return bindAnyOf(expression);
+      default:
+        break;
     }
     throw EngineError(text::ansi("Condição inválida: ") + expression.toString());
   }
@@ -241,8 +250,11 @@ class Binder {
         operand.number = std::make_unique<NumberConstant>(static_cast<const NumberLiteral&>(e).text);
         operand.numeric = true;
         return operand;
-      case ExpressionKind::String: operand.text = static_cast<const StringLiteral&>(e).value; return operand;
-      default: break;
+      case ExpressionKind::String:
+        operand.text = static_cast<const StringLiteral&>(e).value;
+        return operand;
+      default:
+        break;
     }
     throw EngineError(text::ansi("Expressão inválida como operando: ") + e.toString());
   }

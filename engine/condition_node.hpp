@@ -19,12 +19,18 @@ using NodePtr = std::unique_ptr<const ConditionNode>;
 // Whether the operator holds for an order of -1, 0 or 1.
 inline bool holds(ComparisonOperator op, int order) {
   switch (op) {
-    case ComparisonOperator::Equal: return order == 0;
-    case ComparisonOperator::NotEqual: return order != 0;
-    case ComparisonOperator::Less: return order < 0;
-    case ComparisonOperator::Greater: return order > 0;
-    case ComparisonOperator::LessEqual: return order <= 0;
-    case ComparisonOperator::GreaterEqual: return order >= 0;
+    case ComparisonOperator::Equal:
+      return order == 0;
+    case ComparisonOperator::NotEqual:
+      return order != 0;
+    case ComparisonOperator::Less:
+      return order < 0;
+    case ComparisonOperator::Greater:
+      return order > 0;
+    case ComparisonOperator::LessEqual:
+      return order <= 0;
+    case ComparisonOperator::GreaterEqual:
+      return order >= 0;
   }
   return false;
 }

@@ -33,8 +33,18 @@ bool isVisualFoxPro(unsigned char version) {
 // dBase III, IV and V, with or without memo, FoxPro 2 and Visual FoxPro.
 bool isReadableVersion(unsigned char version) {
   switch (version) {
-    case 0x03: case 0x04: case 0x05: case 0x43: case 0x63: case 0x83: case 0x8B: case 0xCB: case 0xF5: return true;
-    default: return isVisualFoxPro(version);
+    case 0x03:
+    case 0x04:
+    case 0x05:
+    case 0x43:
+    case 0x63:
+    case 0x83:
+    case 0x8B:
+    case 0xCB:
+    case 0xF5:
+      return true;
+    default:
+      return isVisualFoxPro(version);
   }
 }
 
@@ -93,8 +103,7 @@ class HeaderReader {
 
   // Needs the first 32 bytes, or all of a shorter file.
   std::size_t headerLength() const {
-    if (fileSize_ < dbf::kHeaderSize)
-      fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " bytes)");
+    if (fileSize_ < dbf::kHeaderSize) fail(text::ansi("cabeçalho truncado (") + std::to_string(fileSize_) + " bytes)");
     if (!isReadableVersion(version())) fail(text::ansi("versão ") + hexByte(version()) + " desconhecida");
     const std::size_t length = headerNumber(bytes_, dbf::kHeaderLengthAt, 2);
     if (length < dbf::kHeaderSize + 1)

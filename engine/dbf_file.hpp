@@ -97,7 +97,8 @@ class DbfFile {
   bool isNull(std::string_view heldRecord, const Field& field) const {
     return field.nullBit >= 0 &&
            (static_cast<unsigned char>(heldRecord[nullFlagsOffset_ + static_cast<std::size_t>(field.nullBit) / 8]) >>
-            (field.nullBit % 8) & 1) != 0;
+                (field.nullBit % 8) &
+            1) != 0;
   }
 
   // The value as the program reads it (Windows-1252): character fields right-trimmed, numbers in

@@ -41,8 +41,7 @@ bool isZero(const DecimalNumber& n) { return n.integerDigits.empty() && n.fracti
 
 // Order of two non-negative magnitudes.
 int compareMagnitude(const DecimalNumber& a, const DecimalNumber& b) {
-  if (a.integerDigits.size() != b.integerDigits.size())
-    return a.integerDigits.size() < b.integerDigits.size() ? -1 : 1;
+  if (a.integerDigits.size() != b.integerDigits.size()) return a.integerDigits.size() < b.integerDigits.size() ? -1 : 1;
   if (const int c = a.integerDigits.compare(b.integerDigits); c != 0) return c < 0 ? -1 : 1;
   const std::size_t longest = std::max(a.fractionDigits.size(), b.fractionDigits.size());
   for (std::size_t i = 0; i < longest; ++i) {

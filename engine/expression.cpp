@@ -13,12 +13,18 @@ std::string StringLiteral::toString() const {
 
 std::string_view operatorText(ComparisonOperator op) {
   switch (op) {
-    case ComparisonOperator::Equal: return "=";
-    case ComparisonOperator::NotEqual: return "<>";
-    case ComparisonOperator::Less: return "<";
-    case ComparisonOperator::Greater: return ">";
-    case ComparisonOperator::LessEqual: return "<=";
-    case ComparisonOperator::GreaterEqual: return ">=";
+    case ComparisonOperator::Equal:
+      return "=";
+    case ComparisonOperator::NotEqual:
+      return "<>";
+    case ComparisonOperator::Less:
+      return "<";
+    case ComparisonOperator::Greater:
+      return ">";
+    case ComparisonOperator::LessEqual:
+      return "<=";
+    case ComparisonOperator::GreaterEqual:
+      return ">=";
   }
   return "?";
 }

@@ -117,15 +117,23 @@ bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
   }
   DecimalNumber number;
   switch (parseDecimal(bytes, number)) {
-    case DecimalParse::Number: appendParsedNumber(number, out); return true;
-    case DecimalParse::Blank: return true;
-    case DecimalParse::Invalid: break;
+    case DecimalParse::Number:
+      appendParsedNumber(number, out);
+      return true;
+    case DecimalParse::Blank:
+      return true;
+    case DecimalParse::Invalid:
+      break;
   }
   std::string digits;
   switch (readStoredNumber(bytes, digits, number)) {
-    case DecimalParse::Number: appendParsedNumber(number, out); return true;
-    case DecimalParse::Blank: return true;
-    case DecimalParse::Invalid: break;
+    case DecimalParse::Number:
+      appendParsedNumber(number, out);
+      return true;
+    case DecimalParse::Blank:
+      return true;
+    case DecimalParse::Invalid:
+      break;
   }
   return false;
 }
@@ -191,7 +199,7 @@ bool appendDateTime(std::string_view bytes, const ByteMap&, std::string& out) {
   if (isAll(bytes, '\0') || isAll(bytes, ' ')) return true;
   const auto julianDay = static_cast<std::int64_t>(readLittleEndian(bytes, 0, 4));
   const std::uint64_t milliseconds = readLittleEndian(bytes, 4, 4);
-  constexpr std::int64_t kFirstDayOfYear1 = 1721426;  // 0001-01-01
+  constexpr std::int64_t kFirstDayOfYear1 = 1721426;    // 0001-01-01
   constexpr std::int64_t kLastDayOfYear9999 = 5373484;  // 9999-12-31
   if (julianDay < kFirstDayOfYear1 || julianDay > kLastDayOfYear9999 || milliseconds >= 86'400'000) return false;
   // The Gregorian calendar date of a Julian day number (Richards' algorithm).
@@ -220,9 +228,20 @@ bool appendLogical(std::string_view bytes, const ByteMap&, std::string& out) {
   if (bytes.empty() || bytes == "?") return true;
   if (bytes.size() != 1) return false;
   switch (bytes.front()) {
-    case 'T': case 't': case 'Y': case 'y': out += 'T'; return true;
-    case 'F': case 'f': case 'N': case 'n': out += 'F'; return true;
-    default: return false;
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y':
+      out += 'T';
+      return true;
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n':
+      out += 'F';
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -15,12 +15,18 @@ std::optional<ScaledRange> rangeOf(ComparisonOperator op, const ScaledBound& bou
   constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
   const std::int64_t floor = bound.floor;  // within ±10^18, so ±1 cannot overflow
   switch (op) {
-    case ComparisonOperator::Greater: return ScaledRange{floor + 1, kHighest};
-    case ComparisonOperator::GreaterEqual: return ScaledRange{bound.exact ? floor : floor + 1, kHighest};
-    case ComparisonOperator::Less: return ScaledRange{kLowest, bound.exact ? floor - 1 : floor};
-    case ComparisonOperator::LessEqual: return ScaledRange{kLowest, floor};
-    case ComparisonOperator::Equal: return bound.exact ? ScaledRange{floor, floor} : ScaledRange{1, 0};
-    case ComparisonOperator::NotEqual: break;
+    case ComparisonOperator::Greater:
+      return ScaledRange{floor + 1, kHighest};
+    case ComparisonOperator::GreaterEqual:
+      return ScaledRange{bound.exact ? floor : floor + 1, kHighest};
+    case ComparisonOperator::Less:
+      return ScaledRange{kLowest, bound.exact ? floor - 1 : floor};
+    case ComparisonOperator::LessEqual:
+      return ScaledRange{kLowest, floor};
+    case ComparisonOperator::Equal:
+      return bound.exact ? ScaledRange{floor, floor} : ScaledRange{1, 0};
+    case ComparisonOperator::NotEqual:
+      break;
   }
   return std::nullopt;
 }

@@ -1,9 +1,9 @@
+#include <cstdio>
+
 #include "engine/error.hpp"
 #include "engine/lexer.hpp"
 #include "engine/statement.hpp"
 #include "text/encoding.hpp"
-
-#include <cstdio>
 
 namespace qav94::engine {
 namespace {
@@ -163,13 +163,26 @@ class Parser {
     ExpressionPtr left = operand();
     ComparisonOperator op{};
     switch (current_.kind) {
-      case TokenKind::Equal: op = ComparisonOperator::Equal; break;
-      case TokenKind::NotEqual: op = ComparisonOperator::NotEqual; break;
-      case TokenKind::Less: op = ComparisonOperator::Less; break;
-      case TokenKind::Greater: op = ComparisonOperator::Greater; break;
-      case TokenKind::LessEqual: op = ComparisonOperator::LessEqual; break;
-      case TokenKind::GreaterEqual: op = ComparisonOperator::GreaterEqual; break;
-      default: fail(text::ansi("operador de comparação (=, <>, <, >, <=, >=)"));
+      case TokenKind::Equal:
+        op = ComparisonOperator::Equal;
+        break;
+      case TokenKind::NotEqual:
+        op = ComparisonOperator::NotEqual;
+        break;
+      case TokenKind::Less:
+        op = ComparisonOperator::Less;
+        break;
+      case TokenKind::Greater:
+        op = ComparisonOperator::Greater;
+        break;
+      case TokenKind::LessEqual:
+        op = ComparisonOperator::LessEqual;
+        break;
+      case TokenKind::GreaterEqual:
+        op = ComparisonOperator::GreaterEqual;
+        break;
+      default:
+        fail(text::ansi("operador de comparação (=, <>, <, >, <=, >=)"));
     }
     advance();
     return std::make_unique<Comparison>(op, std::move(left), operand());
@@ -203,7 +216,8 @@ class Parser {
         advance();
         return literal;
       }
-      default: break;
+      default:
+        break;
     }
     fail(text::ansi("coluna, número ou texto entre aspas"));
   }

@@ -1,9 +1,8 @@
 #include "engine/record_bytes.hpp"
 
-#include <sys/mman.h>
-
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 #include <utility>
 
 namespace qav94::engine {

@@ -33,8 +33,11 @@ void RecordNumbers::decode(Slot& slot) {
       slot.blank = false;
       break;
     }
-    case DecimalParse::Blank: slot.blank = true; break;
-    case DecimalParse::Invalid: table_.throwInvalidValue(record_, slot.field);
+    case DecimalParse::Blank:
+      slot.blank = true;
+      break;
+    case DecimalParse::Invalid:
+      table_.throwInvalidValue(record_, slot.field);
   }
 }
 

@@ -41,9 +41,13 @@ void readKey(const DbfFile& table, std::size_t record, std::size_t field, SortKe
     return;
   }
   switch (readNumber(*f.kind, bytes, key.shown, key.number)) {
-    case DecimalParse::Number: return;
-    case DecimalParse::Blank: key.blank = true; return;
-    case DecimalParse::Invalid: table.throwInvalidValue(record, field);
+    case DecimalParse::Number:
+      return;
+    case DecimalParse::Blank:
+      key.blank = true;
+      return;
+    case DecimalParse::Invalid:
+      table.throwInvalidValue(record, field);
   }
 }
 

@@ -1,11 +1,10 @@
 #include "engine/table_source.hpp"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <fstream>
 
 #include "engine/error.hpp"
 #include "engine/table_lookup.hpp"

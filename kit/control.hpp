@@ -17,16 +17,29 @@ class Form;
 class Application;
 
 enum class ControlKind {
-  ListBox, Edit, MaskEdit, Label, Button, BitBtn, SpeedButton, Gauge,
-  Panel, Memo, Image, Bevel, RadioGroup, StringGrid, Chart
+  ListBox,
+  Edit,
+  MaskEdit,
+  Label,
+  Button,
+  BitBtn,
+  SpeedButton,
+  Gauge,
+  Panel,
+  Memo,
+  Image,
+  Bevel,
+  RadioGroup,
+  StringGrid,
+  Chart
 };
 
 enum class Change {
   Geometry,
   Visibility,
   Enabled,
-  Style,      // font, color, cursor, hint and the other looks of a kind
-  Text,       // caption, text, lines
+  Style,  // font, color, cursor, hint and the other looks of a kind
+  Text,   // caption, text, lines
   Items,
   Selection,  // highlight, item index, current cell, selection rectangle, scroll position
   Cells,      // grid cells, counts, widths, fixed counts

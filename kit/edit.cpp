@@ -49,9 +49,7 @@ void Edit::userSetText(std::string text) {
   if (store(std::move(text))) dispatchHandler(onChange);
 }
 
-void Edit::userType(char key) {
-  userSetText(text_ + key);
-}
+void Edit::userType(char key) { userSetText(text_ + key); }
 
 void Edit::userBackspace() {
   if (!text_.empty()) userSetText(text_.substr(0, text_.size() - 1));

@@ -22,8 +22,8 @@ bool isBlank(std::string_view line) {
 }
 
 bool startsTopic(std::string_view line) {
-  return line.starts_with(topicMark) && (line.size() == topicMark.size() || line[topicMark.size()] == ' ' ||
-                                         line[topicMark.size()] == '\t');
+  return line.starts_with(topicMark) &&
+         (line.size() == topicMark.size() || line[topicMark.size()] == ' ' || line[topicMark.size()] == '\t');
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -47,8 +47,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 }
 
 [[noreturn]] void refuse(const std::string& sourceName, std::size_t lineNumber, const std::string& fault) {
-  throw Error(text::ansi("Arquivo de ajuda inválido: ") + sourceName + ", linha " + std::to_string(lineNumber) +
-              ": " + fault);
+  throw Error(text::ansi("Arquivo de ajuda inválido: ") + sourceName + ", linha " + std::to_string(lineNumber) + ": " +
+              fault);
 }
 
 }  // namespace

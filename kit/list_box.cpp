@@ -34,9 +34,9 @@ const std::string& ListBox::item(int index) const {
 
 int ListBox::insertionPlace(const std::string& line) const {
   // After the lines that sort equal to it, as a new line joins its equals.
-  const auto place = std::upper_bound(
-      items_.begin(), items_.end(), line,
-      [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
+  const auto place =
+      std::upper_bound(items_.begin(), items_.end(), line,
+                       [](const std::string& a, const std::string& b) { return text::collate(a, b) < 0; });
   return static_cast<int>(place - items_.begin());
 }
 

@@ -20,7 +20,8 @@ MaskEdit::MaskEdit(Form& owner, std::string name, Control* parent)
 
 std::string MaskEdit::normalized(std::string text) const {
   text.resize(static_cast<std::size_t>(positions), ' ');
-  std::replace_if(text.begin(), text.end(), [](char character) { return !isDigit(character); }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](char character) { return !isDigit(character); }, ' ');
   return text;
 }
 

@@ -21,8 +21,7 @@ void StringGrid::resize(int cols, int rows) {
   if (newCols == colCount_) {
     cells_.resize(static_cast<std::size_t>(newCols) * static_cast<std::size_t>(newRows));
     if (keptRows < newRows) {
-      std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(keptRows) * newCols, cells_.end(),
-                std::string());
+      std::fill(cells_.begin() + static_cast<std::ptrdiff_t>(keptRows) * newCols, cells_.end(), std::string());
     }
   } else {
     std::vector<std::string> cells(static_cast<std::size_t>(newCols) * static_cast<std::size_t>(newRows));
@@ -74,8 +73,8 @@ void StringGrid::setFixedCols(int cols) {
 
 void StringGrid::checkCell(int col, int row) const {
   if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) {
-    throw Error(text::ansi("Célula fora da grade (coluna ") + std::to_string(col) + ", linha " +
-                std::to_string(row) + ")");
+    throw Error(text::ansi("Célula fora da grade (coluna ") + std::to_string(col) + ", linha " + std::to_string(row) +
+                ")");
   }
 }
 
@@ -114,8 +113,7 @@ void StringGrid::setColWidth(int col, int width) {
 }
 
 void StringGrid::setDefaultColWidth(int width) {
-  const bool widthsChange =
-      std::any_of(colWidths_.begin(), colWidths_.end(), [width](int w) { return w != width; });
+  const bool widthsChange = std::any_of(colWidths_.begin(), colWidths_.end(), [width](int w) { return w != width; });
   defaultColWidth_ = width;
   std::fill(colWidths_.begin(), colWidths_.end(), width);
   if (widthsChange) notify(Change::Cells);

@@ -43,9 +43,7 @@ std::string stateTotalItem(std::string_view stateLine) {
   return limitLine(std::string(kStateTotalText) + std::string(stateLine));
 }
 
-std::string stateTotalCondition(std::string_view stateLine) {
-  return std::string(kCodeEquals) + stateCode(stateLine);
-}
+std::string stateTotalCondition(std::string_view stateLine) { return std::string(kCodeEquals) + stateCode(stateLine); }
 
 std::string allMunicipalitiesItem(std::string_view stateLine) {
   return limitLine(allMunicipalitiesText() + std::string(stateLine));

@@ -27,8 +27,8 @@ std::array<std::string, 4> distributeColumns(const std::vector<std::string>& nam
 }
 
 // The WHERE line of geographic item i; with criteria, `head` keeps the part before them.
-std::string geographicLine(std::size_t i, std::size_t count, const std::string& condition,
-                           const std::string& criteria, std::string& head) {
+std::string geographicLine(std::size_t i, std::size_t count, const std::string& condition, const std::string& criteria,
+                           std::string& head) {
   if (!criteria.empty()) {
     head = i == 0 ? "( (" + condition + ") AND " : " OR (( " + condition + ") AND ";
     return head + "(" + criteria + "))";

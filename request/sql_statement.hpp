@@ -11,7 +11,7 @@ namespace qav94::request {
 constexpr std::size_t kMaxListedColumns = 160;
 
 struct SqlRequest {
-  std::vector<std::string> columnNames;           // the column name list; unused when selectAll
+  std::vector<std::string> columnNames;  // the column name list; unused when selectAll
   bool selectAll = false;
   bool municipal = false;                         // QAV941.DBF, else QAV942.DBF
   std::vector<std::string> geographicConditions;  // one per geographic item, at least one

@@ -32,8 +32,8 @@ kit::ChartSettings chartDesign() {
   design.RGB3DBk = kit::Color::white;
   design.CustTool = 436150263;
   design.VertGridGap = 1;
-  design.palette = {{0, 0, 255},   {255, 0, 0},   {0, 128, 0}, {255, 255, 0}, {255, 0, 255},
-                    {0, 255, 255}, {128, 0, 0},   {0, 0, 128}, {128, 128, 0}, {128, 0, 128}};
+  design.palette = {{0, 0, 255},   {255, 0, 0}, {0, 128, 0}, {255, 255, 0}, {255, 0, 255},
+                    {0, 255, 255}, {128, 0, 0}, {0, 0, 128}, {128, 128, 0}, {128, 0, 128}};
   design.title = publisherName();
   design.subtitle = "SAFRALIS 1994";
   return design;

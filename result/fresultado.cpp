@@ -130,9 +130,9 @@ void TFRESULTADO::BitBtn1Click() {
   StringGrid1.setRowCount(0);
   StringGrid1.setColCount(0);
   Tfundo2& toolbar = program_.fundo2;
-  for (kit::SpeedButton* button : {&toolbar.SpeedButton1, &toolbar.SpeedButton2, &toolbar.SpeedButton3,
-                                   &toolbar.SpeedButton4, &toolbar.SpeedButton5, &toolbar.SpeedButton6,
-                                   &toolbar.SpeedButton7}) {
+  for (kit::SpeedButton* button :
+       {&toolbar.SpeedButton1, &toolbar.SpeedButton2, &toolbar.SpeedButton3, &toolbar.SpeedButton4,
+        &toolbar.SpeedButton5, &toolbar.SpeedButton6, &toolbar.SpeedButton7}) {
     button->setEnabled(true);
   }
   Close();

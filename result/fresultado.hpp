@@ -24,7 +24,7 @@ class TFRESULTADO : public kit::Form {
   explicit TFRESULTADO(Program& program);
 
   kit::Label Label4{*this, "Label4"};
-  kit::Label Label5{*this, "Label5"};  // record count
+  kit::Label Label5{*this, "Label5"};     // record count
   kit::BitBtn BitBtn5{*this, "BitBtn5"};  // GRÁFICO
   kit::BitBtn BitBtn1{*this, "BitBtn1"};  // OK
   kit::BitBtn BitBtn2{*this, "BitBtn2"};  // AJUDA

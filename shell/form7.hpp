@@ -21,11 +21,11 @@ class TForm7 : public kit::Form {
   kit::Image Image1{*this, "Image1", &Panel1};
   kit::Label Label1{*this, "Label1", &Panel1};
   kit::Label Label2{*this, "Label2", &Panel1};
-  kit::Label Label3{*this, "Label3"};    // system and version
-  kit::Label Label4{*this, "Label4"};    // C library and version
-  kit::Label Label5{*this, "Label5"};    // mode
+  kit::Label Label3{*this, "Label3"};  // system and version
+  kit::Label Label4{*this, "Label4"};  // C library and version
+  kit::Label Label5{*this, "Label5"};  // mode
   kit::Label Label6{*this, "Label6"};
-  kit::Label Label9{*this, "Label9"};    // coprocessor
+  kit::Label Label9{*this, "Label9"};  // coprocessor
   kit::Label Label7{*this, "Label7"};
   kit::Label Label10{*this, "Label10"};  // free memory
   kit::Label Label8{*this, "Label8"};

@@ -26,11 +26,10 @@ TFROTEIRO::TFROTEIRO(Program& program) : kit::Form(program.application(), "FROTE
     kit::ListBox& list;
     int left, top, width, height;
   };
-  for (const Part& part : {Part{Label1, "Item Geográfico", ListBox1, 16, 56, 257, 105},
-                           Part{Label8, "Produtos", ListBox4, 16, 192, 257, 89},
-                           Part{Label2, "Variáveis", ListBox2, 312, 56, 309, 61},
-                           Part{Label3, "Critérios", ListBox3, 312, 148, 305, 65},
-                           Part{Label5, "Ordem", ListBox5, 312, 244, 305, 53}}) {
+  for (const Part& part :
+       {Part{Label1, "Item Geográfico", ListBox1, 16, 56, 257, 105},
+        Part{Label8, "Produtos", ListBox4, 16, 192, 257, 89}, Part{Label2, "Variáveis", ListBox2, 312, 56, 309, 61},
+        Part{Label3, "Critérios", ListBox3, 312, 148, 305, 65}, Part{Label5, "Ordem", ListBox5, 312, 244, 305, 53}}) {
     setUpLabel(part.label, part.left, part.top - 18, ansi(part.caption));
     part.list.setBounds(part.left, part.top, part.width, part.height);
     part.list.setFont(fixedPitch);

@@ -40,9 +40,8 @@ Tfundo2::Tfundo2(Program& program) : kit::Form(program.application(), "fundo2"),
   Memo1.setReadOnly(true);
   Memo1.setTabStop(false);
   Memo1.setLines({"SOFTWARE DE DEMONSTRATIVO DA SAFRALIS DE 1994", "",
-                  ansi("ESTE DEMOSTRATIVO SO APRESENTA INFORMAÇÕES PARA A "), " ",
-                  ansi("UNIDADE DA FEDERAÇÃO DO ACRE"), " ",
-                  ansi("MAIORES INFORMAÇÕES PROCURE O ZEMA ")});
+                  ansi("ESTE DEMOSTRATIVO SO APRESENTA INFORMAÇÕES PARA A "), " ", ansi("UNIDADE DA FEDERAÇÃO DO ACRE"),
+                  " ", ansi("MAIORES INFORMAÇÕES PROCURE O ZEMA ")});
 }
 
 void Tfundo2::setUpToolbar() {
@@ -175,10 +174,9 @@ void Tfundo2::SpeedButton12Click() {
   Program& p = program_;
   p.NivelMunicipal = 0;
   for (kit::ListBox* list :
-       {&p.FROTEIRO.ListBox5, &p.FROTEIRO.ListBox6, &p.FROTEIRO.ListBox7, &p.FROTEIRO.ListBox2,
-        &p.FROTEIRO.ListBox4, &p.FROTEIRO.ListBox3, &p.FORDEM.ListBox2, &p.Fprod.ListBox2,
-        &p.FVARIA.ListBox2, &p.FVARIA.ListBox4, &p.FNIVEL.ListBox1, &p.FNIVEL.ListBox2,
-        &p.FCRITERIO.ListBox1, &p.FCRITERIO.ListBox4}) {
+       {&p.FROTEIRO.ListBox5, &p.FROTEIRO.ListBox6, &p.FROTEIRO.ListBox7, &p.FROTEIRO.ListBox2, &p.FROTEIRO.ListBox4,
+        &p.FROTEIRO.ListBox3, &p.FORDEM.ListBox2, &p.Fprod.ListBox2, &p.FVARIA.ListBox2, &p.FVARIA.ListBox4,
+        &p.FNIVEL.ListBox1, &p.FNIVEL.ListBox2, &p.FCRITERIO.ListBox1, &p.FCRITERIO.ListBox4}) {
     list->clear();
   }
   p.LinhaCampos1.clear();

@@ -28,10 +28,9 @@ Program::Program(kit::Application& application, std::string startDirectory)
   // F1 on a window without a help button of its own: the toolbar's topic.
   application_.setMainHelpContext("ajuda");
   // Creating a form runs its FormCreate, in this order.
-  const std::array<kit::Form*, 16> creationOrder{&Form9,     &Form4,  &fundo2,   &FNIVEL,
-                                                 &FVARIA,    &FROTEIRO, &Form7,  &FCRITERIO,
-                                                 &FUFLIST,   &Form1,  &fmunlist, &Form2,
-                                                 &Fprod,     &fgrafico, &FORDEM, &FRESULTADO};
+  const std::array<kit::Form*, 16> creationOrder{&Form9, &Form4,     &fundo2,  &FNIVEL,    &FVARIA,   &FROTEIRO,
+                                                 &Form7, &FCRITERIO, &FUFLIST, &Form1,     &fmunlist, &Form2,
+                                                 &Fprod, &fgrafico,  &FORDEM,  &FRESULTADO};
   for (kit::Form* form : creationOrder) application_.registerForm(*form);
 }
 

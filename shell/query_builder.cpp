@@ -104,8 +104,8 @@ void runQuery(Program& p) {
     return;
   }
 
-  for (std::string* text : {&p.LinhaCampos1, &p.LinhaCampos2, &p.LinhaCampos3, &p.LinhaCampos4, &p.LinhaWhere,
-                            &p.CamposOrdem}) {
+  for (std::string* text :
+       {&p.LinhaCampos1, &p.LinhaCampos2, &p.LinhaCampos3, &p.LinhaCampos4, &p.LinhaWhere, &p.CamposOrdem}) {
     text->clear();
   }
   copyRequestIntoSummary(p, [&gauge] { gauge.addProgress(10); });
@@ -113,8 +113,9 @@ void runQuery(Program& p) {
   buildSummaryColumnLists(summary);
   const bool widened = static_cast<std::size_t>(summary.ListBox6.count()) > request::kMaxListedColumns;
   if (widened) {
-    app.messageBox(ansi("O número de seleções excedeu o limite do software. Serão apresendados todos os "
-                        "produtos para todas variáveis."));
+    app.messageBox(
+        ansi("O número de seleções excedeu o limite do software. Serão apresendados todos os "
+             "produtos para todas variáveis."));
   }
   gauge.addProgress(5);
 

@@ -4,15 +4,15 @@
 //
 //   chart-bench [--runs N]
 
-#include <QApplication>
-#include <QChartView>
-#include <QElapsedTimer>
-#include <QPixmap>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QPixmap>
 
 #include "desktop/chart_drawing.hpp"
 #include "kit/chart_control.hpp"

@@ -6,13 +6,6 @@
 // incremental search: one keystroke per handler call, over names from all along the grid.
 // Prints medians. Figures and their reading: README.md.
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QEventLoop>
-#include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -21,6 +14,13 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "bench/result_window/figures.hpp"
 #include "bench/result_window/program_run.hpp"

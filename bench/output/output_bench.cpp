@@ -115,12 +115,13 @@ double residentMiB() {
 // Samples the resident set every few milliseconds while it lives.
 class ResidentWatch {
  public:
-  ResidentWatch() : thread_([this] {
-    while (!stop_) {
-      samples_.push_back({Clock::now(), residentMiB()});
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }) {}
+  ResidentWatch()
+      : thread_([this] {
+          while (!stop_) {
+            samples_.push_back({Clock::now(), residentMiB()});
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+        }) {}
   ~ResidentWatch() { finish(); }
   void finish() {
     stop_ = true;
@@ -369,9 +370,10 @@ class Benchmark {
     std::printf("| IMPRIMIR: click to \"Impressão concluida\", %d pages | %.1f ms | %.1f ms | %.1f ms |\n", pages,
                 time.median, time.minimum, time.maximum);
     std::printf("| pages per second | %.0f | %.0f | %.0f |\n", rate.median, rate.minimum, rate.maximum);
-    std::printf("\nresident set before the first print %.1f MiB; largest over the prints, by quarter of the print: "
-                "%.1f / %.1f / %.1f / %.1f MiB\n",
-                before.front(), quarters[0], quarters[1], quarters[2], quarters[3]);
+    std::printf(
+        "\nresident set before the first print %.1f MiB; largest over the prints, by quarter of the print: "
+        "%.1f / %.1f / %.1f / %.1f MiB\n",
+        before.front(), quarters[0], quarters[1], quarters[2], quarters[3]);
   }
 
   const Options& options_;

@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     const bench::Clock::time_point start = bench::Clock::now();
     const bench::AnswerReading reading = bench::readWholeAnswer(query);
     const double elapsed = bench::milliseconds(bench::Clock::now() - start);
-    std::printf("%zu rows x %zu fields, %zu bytes of text, %.1f ms\n", reading.rows, reading.fields,
-                reading.textBytes, elapsed);
+    std::printf("%zu rows x %zu fields, %zu bytes of text, %.1f ms\n", reading.rows, reading.fields, reading.textBytes,
+                elapsed);
     if (record) bench::appendRecord(argv[4], {elapsed});
   } catch (const std::exception& failure) {  // engine messages are Windows-1252
     std::fprintf(stderr, "result-window-engine: %s\n", text::toUtf8(failure.what()).c_str());

@@ -1,16 +1,13 @@
 #include "bench/result_window/figures.hpp"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace qav94::bench {
 
-double milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
+double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 Summary summarize(std::vector<double> values) {
   if (values.empty()) throw std::invalid_argument("no values to summarize");

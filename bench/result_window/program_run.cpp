@@ -1,15 +1,15 @@
 #include "bench/result_window/program_run.hpp"
 
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QtGlobal>
-
-#include <cstdio>
-#include <exception>
-#include <stdexcept>
-#include <string>
 
 #include "text/encoding.hpp"
 

@@ -4,12 +4,6 @@
 // "OK"; after each query the engine alone runs the same statement and reads every field as the
 // grid fill does. Prints the medians and their ratio. Figures and their reading: README.md.
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMessageBox>
-#include <QTimer>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,6 +11,12 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "bench/result_window/answer_reading.hpp"
 #include "bench/result_window/country_request.hpp"
@@ -55,8 +55,7 @@ class Benchmark {
  public:
   Benchmark(const Options& options, desktop::DesktopPlatform& platform, kit::Application& app,
             program::Program& program)
-      : options_(options), platform_(platform), app_(app), program_(program),
-        clock_(platform, program.FRESULTADO) {
+      : options_(options), platform_(platform), app_(app), program_(program), clock_(platform, program.FRESULTADO) {
     platform_.watchMessageBoxes([this](const QMessageBox& box) { boxTexts_.push_back(box.text()); });
   }
 

@@ -4,10 +4,10 @@
 // It watches the whole application, since the result window is made at its first showing,
 // inside the query.
 
-#include <QObject>
-
 #include <functional>
 #include <optional>
+
+#include <QObject>
 
 #include "bench/result_window/figures.hpp"
 #include "desktop/desktop_platform.hpp"

@@ -44,10 +44,10 @@ TEST_F(ControlsTest, EveryControlIsDrawnByAWidgetOfItsKindWhereTheKitPutsIt) {
     const char* widgetClass;
   };
   const Case cases[] = {
-      {form.SpeedButton1, "QToolButton"}, {form.ListBox1, "QListView"},     {form.Edit1, "QLineEdit"},
-      {form.MaskEdit1, "QLineEdit"},      {form.Label1, "QLabel"},          {form.Button1, "QPushButton"},
-      {form.BitBtn1, "QPushButton"},      {form.Memo1, "QPlainTextEdit"},   {form.RadioGroup1, "QGroupBox"},
-      {form.StringGrid1, "QTableView"},   {form.Gauge1, "QWidget"},         {form.Image1, "QWidget"},
+      {form.SpeedButton1, "QToolButton"}, {form.ListBox1, "QListView"},   {form.Edit1, "QLineEdit"},
+      {form.MaskEdit1, "QLineEdit"},      {form.Label1, "QLabel"},        {form.Button1, "QPushButton"},
+      {form.BitBtn1, "QPushButton"},      {form.Memo1, "QPlainTextEdit"}, {form.RadioGroup1, "QGroupBox"},
+      {form.StringGrid1, "QTableView"},   {form.Gauge1, "QWidget"},       {form.Image1, "QWidget"},
       {form.Bevel1, "QWidget"},           {form.Panel1, "QFrame"},
   };
   for (const Case& c : cases) {
@@ -56,8 +56,7 @@ TEST_F(ControlsTest, EveryControlIsDrawnByAWidgetOfItsKindWhereTheKitPutsIt) {
     EXPECT_EQ(widget.objectName(), toQString(c.control.name()));
     EXPECT_TRUE(widget.isVisible()) << c.control.name();
     if (c.control.align() == kit::Align::None && c.control.kind() != kit::ControlKind::Label) {
-      EXPECT_EQ(widget.geometry(),
-                QRect(c.control.left(), c.control.top(), c.control.width(), c.control.height()))
+      EXPECT_EQ(widget.geometry(), QRect(c.control.left(), c.control.top(), c.control.width(), c.control.height()))
           << c.control.name();
     }
   }
@@ -383,7 +382,7 @@ TEST_F(GaugeTest, AGaugeIsPaintedInsideTheRunningHandler) {
     EXPECT_EQ(counter.paints, 2);
   });
   const QImage picture = gauge.grab().toImage();
-  EXPECT_EQ(picture.pixelColor(10, 10), QColor(0, 0, 128));                     // the bar
+  EXPECT_EQ(picture.pixelColor(10, 10), QColor(0, 0, 128));                        // the bar
   EXPECT_EQ(picture.pixelColor(picture.width() - 10, 10), QColor(255, 255, 255));  // the rest
 }
 
@@ -397,7 +396,7 @@ TEST_F(GaugeTest, AGaugeIsPaintedInsideTheHandlerAtMostOnceAFrame) {
     const auto start = std::chrono::steady_clock::now();
     for (int record = 0; record < 350; ++record) form.Gauge1.addProgress(1);
     const auto frames = (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(16);
-    EXPECT_GE(counter.paints, 1);  // the first percentage at once
+    EXPECT_GE(counter.paints, 1);           // the first percentage at once
     EXPECT_LE(counter.paints, 1 + frames);  // not one for each of the 35 percentages
   });
   const int insideTheHandler = counter.paints;

@@ -2,7 +2,9 @@
 // What the desktop tests share: a platform with its kit application, event-loop helpers, and
 // screenshots saved into the build folder for the eye.
 
-#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDir>
@@ -11,10 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
-
-#include <functional>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include "desktop/desktop_platform.hpp"
 #include "desktop/qt_text.hpp"

@@ -2,12 +2,12 @@
 // list take the user's input while the geographic level dialog is modal, and the dialog comes
 // back active when they close.
 
+#include <filesystem>
+
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
 #include <QTemporaryDir>
-
-#include <filesystem>
 
 #include "program_fixture.hpp"
 #include "tools/sample/acre_municipalities.hpp"

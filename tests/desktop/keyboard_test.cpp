@@ -1,14 +1,14 @@
 // The program driven by the keyboard alone: a whole request, the query, the chart, the save and
 // the print, each key sent to the widget that has the focus, as the window system does.
 
+#include <functional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
-
-#include <functional>
 
 #include "desktop/help_viewer.hpp"
 #include "query_fixture.hpp"

@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <QImage>
-#include <QPainter>
+#include "desktop/pictures.hpp"
 
 #include <string>
 #include <vector>
 
-#include "desktop/pictures.hpp"
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
 
 namespace qav94::desktop {
 namespace {
@@ -27,10 +26,10 @@ int paintedPixels(const QImage& image) {
   return count;
 }
 
-const std::vector<std::string> glyphIds{"exit",    "level",  "variables", "products",    "criteria",
-                                        "ordering", "summary", "result",    "clear",       "sysinfo",
+const std::vector<std::string> glyphIds{"exit",     "level",       "variables",  "products",   "criteria",
+                                        "ordering", "summary",     "result",     "clear",      "sysinfo",
                                         "help",     "arrow-right", "arrow-left", "arrow-down", "ok",
-                                        "cancel",   "chart",   "print",     "save"};
+                                        "cancel",   "chart",       "print",      "save"};
 
 TEST(Pictures, EveryGlyphIdHasItsOwnPicture) {
   const QImage placeholder = render("no such picture", {24, 24});

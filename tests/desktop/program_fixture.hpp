@@ -1,11 +1,11 @@
 #pragma once
 // The real program on the desktop platform, started in the folder of the help file.
 
+#include <functional>
+
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-
-#include <functional>
 
 #include "desktop_fixture.hpp"
 #include "kit/button.hpp"

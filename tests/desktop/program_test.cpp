@@ -86,8 +86,8 @@ TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheTool
     EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("SAFRALIS DE 1994"));
     EXPECT_FALSE(toolbar.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(widgetAs<QToolButton>(program.fundo2.SpeedButton1).toolTip(), QStringLiteral("sai do sistema (Alt+S)"));
-    EXPECT_TRUE(waitUntil(
-        [&] { return toolbar.frameGeometry() == QGuiApplication::primaryScreen()->availableGeometry(); }));
+    EXPECT_TRUE(
+        waitUntil([&] { return toolbar.frameGeometry() == QGuiApplication::primaryScreen()->availableGeometry(); }));
     saveScreenshot(toolbar, QStringLiteral("toolbar"));
   });
   EXPECT_EQ(exitCode, 0);
@@ -166,8 +166,7 @@ TEST_F(ProgramTest, ThePresentationAndTheSystemInformationWindows) {
       settle();
       FormWindow& information = windowOf(program.Form7);
       shown = information.isVisible();
-      EXPECT_EQ(widgetAs<QLabel>(program.Form7.Label11).text(),
-                toQString(program.Form7.Label11.caption()));
+      EXPECT_EQ(widgetAs<QLabel>(program.Form7.Label11).text(), toQString(program.Form7.Label11.caption()));
       saveScreenshot(information, QStringLiteral("system-information"));
       clickButton(program.Form7.BitBtn1);
     });

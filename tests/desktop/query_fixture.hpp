@@ -2,9 +2,9 @@
 // The program on the desktop in a folder holding the Acre sample tables, as a user starts it,
 // and the request the tests query.
 
-#include <QTemporaryDir>
-
 #include <filesystem>
+
+#include <QTemporaryDir>
 
 #include "program_fixture.hpp"
 #include "request/geographic_lines.hpp"

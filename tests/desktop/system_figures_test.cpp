@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "desktop/system_figures.hpp"
+
+#include <gtest/gtest.h>
 
 namespace qav94::desktop {
 namespace {
@@ -81,8 +81,7 @@ TEST(SystemFigures, FreeResourcesAreTheUnusedShareOfTheHandleLimit) {
     std::uint64_t open, limit;
     unsigned percent;
   };
-  const Case cases[] = {{12, 1024, 98}, {0, 1024, 100}, {512, 1024, 50}, {1024, 1024, 0}, {2000, 1024, 0},
-                        {5, 0, 100}};
+  const Case cases[] = {{12, 1024, 98}, {0, 1024, 100}, {512, 1024, 50}, {1024, 1024, 0}, {2000, 1024, 0}, {5, 0, 100}};
   for (const Case& c : cases) {
     SystemSources s = sources();
     s.openFiles = c.open;

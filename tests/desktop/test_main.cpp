@@ -1,10 +1,9 @@
 // The desktop tests run on Qt's offscreen platform: no display needed. (QT_QPA_PLATFORM=xcb
 // under xvfb-run runs them against a real X server instead.)
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QtGlobal>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <QFontInfo>
+#include <gtest/gtest.h>
 
 #include "desktop/font_mapping.hpp"
 #include "desktop/number_locale.hpp"
@@ -66,9 +65,8 @@ TEST(FontMapping, OldFaceNamesBecomeInstalledFamiliesAtTheirPixelSizes) {
     const char* family;
   };
   const Case cases[] = {
-      {"Courier New", "Liberation Mono"},   {"Times New Roman", "Liberation Serif"},
-      {"Arial", "Liberation Sans"},         {"System", "Liberation Sans"},
-      {"MS Sans Serif", "Liberation Sans"}, {"MS Serif", "Liberation Serif"},
+      {"Courier New", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"},
+      {"System", "Liberation Sans"},      {"MS Sans Serif", "Liberation Sans"},    {"MS Serif", "Liberation Serif"},
       {"courier new", "Liberation Mono"},
   };
   for (const Case& c : cases) {

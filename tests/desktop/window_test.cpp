@@ -228,8 +228,8 @@ TEST_F(WindowTest, MessageBoxIconsFollowTheirKind) {
   app.informationBox("a");
   app.warningBox("b");
   platform.showMessage(kit::MessageKind::Error, "qav94", "c");
-  EXPECT_EQ(boxIcons, (std::vector<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning,
-                                                     QMessageBox::Critical}));
+  EXPECT_EQ(boxIcons,
+            (std::vector<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical}));
 }
 
 // "Sim" answers yes; Enter and Esc both answer "Não", the answer that changes nothing.

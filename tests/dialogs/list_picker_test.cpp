@@ -3,12 +3,12 @@
 
 #include "dialogs/list_picker.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "dialogs/product_lines.hpp"
 #include "dialogs/variable_lines.hpp"

@@ -1,9 +1,8 @@
-#include "engine/dbf_file.hpp"
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <set>
-
+#include "engine/dbf_file.hpp"
 #include "engine/error.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
@@ -150,10 +149,10 @@ TEST(DbfReader, ABinaryValueItsTypeCannotHoldIsNamedByItsBytes) {
     char type;
     std::string stored, shown;
   } cases[] = {
-      {'B', std::string("\0\0\0\0\0\0\xF8\x7F", 8), "000000000000F87F"},  // not a number
-      {'B', std::string("\0\0\0\0\0\0\xF0\x7F", 8), "000000000000F07F"},  // infinity
+      {'B', std::string("\0\0\0\0\0\0\xF8\x7F", 8), "000000000000F87F"},          // not a number
+      {'B', std::string("\0\0\0\0\0\0\xF0\x7F", 8), "000000000000F07F"},          // infinity
       {'T', std::string("\x13\x60\x25\0\0\x5C\x26\x05", 8), "13602500005C2605"},  // 24:00:00
-      {'T', std::string("\x01\0\0\0\0\0\0\0", 8), "0100000000000000"},  // before year 1
+      {'T', std::string("\x01\0\0\0\0\0\0\0", 8), "0100000000000000"},            // before year 1
   };
   for (const auto& c : cases) {
     try {
@@ -309,8 +308,7 @@ TEST(DbfReader, TruncatedOrCorruptTablesAreRefusedWithTheirFault) {
       {"null field without null flags", withByte(withByte(good, 0, 0x30), 32 + 18, 0x02),
        "campo de nulos ausente ou curto demais para os campos que aceitam nulo"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(utf8(errorOf(c.bytes)), "Tabela dBase inválida t.dbf: " + c.fault) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(utf8(errorOf(c.bytes)), "Tabela dBase inválida t.dbf: " + c.fault) << c.what;
 }
 
 // Whatever the damage, opening either fails with an EngineError or gives a table whose every

@@ -1,10 +1,10 @@
 #pragma once
 // The fixture tables written by other tools, and a query over copies of them in a scratch folder.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/error.hpp"
 #include "engine/query.hpp"

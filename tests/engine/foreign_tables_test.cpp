@@ -153,11 +153,11 @@ TEST(CodePageFile, ALetterCutInTwoByTheFieldsWidthIsDropped) {
   const struct {
     std::string stored, text;
   } cases[] = {
-      {"Cear\xC3", "Cear"},                 // two-byte letter, its second byte cut
-      {"Ce\xE2\x82", "Ce"},                // three-byte letter, one byte cut
-      {"C\xF0\x9F\x98", "C"},             // four-byte letter, one byte cut
-      {"Cear\xC3\xA1", "Ceará"},           // whole: nothing dropped
-      {"Cea\xC3\xA1\xC3", "Ceaá"},        // whole letter, then a cut one
+      {"Cear\xC3", "Cear"},         // two-byte letter, its second byte cut
+      {"Ce\xE2\x82", "Ce"},         // three-byte letter, one byte cut
+      {"C\xF0\x9F\x98", "C"},       // four-byte letter, one byte cut
+      {"Cear\xC3\xA1", "Ceará"},    // whole: nothing dropped
+      {"Cea\xC3\xA1\xC3", "Ceaá"},  // whole letter, then a cut one
   };
   for (const auto& c : cases) {
     std::string bytes = testing::tableBytes({{"NOME", 'C', static_cast<std::uint8_t>(c.stored.size())}}, {{c.stored}});
@@ -213,12 +213,11 @@ TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
     const testing::Rows rows = {{"AC", stored, "12", "ACRE"}, {"AM", stored, "13", "AMAZONAS"}};
     const testing::ScratchDirectory directory;
     const auto file = directory / "T.DBF";
-    testing::writeFile(file, testing::withType(testing::tableBytes({{"UF", 'C', 2},
-                                                                    {"FOTO", 'C', kind.length},
-                                                                    {"COD", 'N', 6},
-                                                                    {"NOME", 'C', 10}},
-                                                                   rows),
-                                               1, kind.type));
+    testing::writeFile(
+        file,
+        testing::withType(
+            testing::tableBytes({{"UF", 'C', 2}, {"FOTO", 'C', kind.length}, {"COD", 'N', 6}, {"NOME", 'C', 10}}, rows),
+            1, kind.type));
     const std::string refusal = "O campo FOTO da tabela " + file.string() + " é do tipo " + kind.type +
                                 ", que o programa não lê";
 
@@ -243,9 +242,9 @@ TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
     // The program's widened request: every field it can read, in their order.
     EXPECT_EQ(answer("SELECT * FROM \"T.DBF\""), "AC,12,ACRE;AM,13,AMAZONAS;");
     EXPECT_EQ(query.fieldName(1), "COD");
-    for (const std::string statement : {"SELECT UF, FOTO FROM \"T.DBF\"", "SELECT UF FROM \"T.DBF\" WHERE FOTO = \"x\"",
-                                        "SELECT UF FROM \"T.DBF\" WHERE COD > 0 AND FOTO > 1",
-                                        "SELECT UF FROM \"T.DBF\" ORDER BY FOTO"})
+    for (const std::string statement :
+         {"SELECT UF, FOTO FROM \"T.DBF\"", "SELECT UF FROM \"T.DBF\" WHERE FOTO = \"x\"",
+          "SELECT UF FROM \"T.DBF\" WHERE COD > 0 AND FOTO > 1", "SELECT UF FROM \"T.DBF\" ORDER BY FOTO"})
       EXPECT_EQ(answer(statement), refusal) << statement;
 
     // Read whole, the table holds the field but gives no text for it.
@@ -253,7 +252,9 @@ TEST(UnreadableFields, OnlyWhatAsksForThemIsRefused) {
     EXPECT_EQ(whole.fieldText(1, 3), "AMAZONAS");
     EXPECT_EQ(engineErrorOf([&] { whole.fieldText(0, 1); }), refusal);
     EXPECT_EQ(engineErrorOf([&] { whole.fieldBytes(0, 1); }), refusal);
-    EXPECT_EQ(engineErrorOf([&] { DbfFile::open(file, [](const DbfFile&) { return std::vector<std::size_t>{0, 1}; }); }),
+    EXPECT_EQ(engineErrorOf([&] {
+                DbfFile::open(file, [](const DbfFile&) { return std::vector<std::size_t>{0, 1}; });
+              }),
               refusal);
   }
 }

@@ -4,10 +4,10 @@
 // values and constants around every boundary the integer form has (fraction digits beyond the
 // field's, 18-digit limits, negatives, blanks).
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/decimal_number.hpp"
 #include "engine/error.hpp"
@@ -136,10 +136,13 @@ TEST_F(NumberCondition, RangesOfOneFieldOredTogether) {
         // Every alternative led by tests of v: chosen by range.
         const std::string chosen = "(" + v + " > " + a + " AND " + v + " <= " + b + ") OR (" + v + " >= " + b +
                                    " AND " + v + " < " + a + " AND NOME <> \"R6\") OR " + v + " = " + c;
-        EXPECT_EQ(answer(chosen), expected(f, [&](std::string_view x, std::size_t row) {
-                    return (compares(x, ">", a) && compares(x, "<=", b)) ||
-                           (compares(x, ">=", b) && compares(x, "<", a) && row != 6) || compares(x, "=", c);
-                  })) << chosen;
+        EXPECT_EQ(answer(chosen), expected(f,
+                                           [&](std::string_view x, std::size_t row) {
+                                             return (compares(x, ">", a) && compares(x, "<=", b)) ||
+                                                    (compares(x, ">=", b) && compares(x, "<", a) && row != 6) ||
+                                                    compares(x, "=", c);
+                                           }))
+            << chosen;
         // A <> in a lead, or a lead on another field: tested alternative by alternative.
         const std::string plain = "(" + v + " <> " + a + " AND " + v + " < " + b + ") OR (W >= " + c + " AND " + v +
                                   " > " + a + ")";

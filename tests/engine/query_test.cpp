@@ -157,9 +157,10 @@ TEST_F(QueryTest, AnOpenQueryKeepsItsAnswerUntilClosed) {
 
   query_.close();
   EXPECT_FALSE(query_.active());
-  for (const auto& operation : std::vector<std::function<void()>>{
-           [&] { query_.first(); }, [&] { query_.next(); }, [&] { query_.eof(); }, [&] { query_.recordCount(); },
-           [&] { query_.fieldCount(); }, [&] { query_.fieldText(0); }, [&] { query_.fieldName(0); }, append(0)})
+  for (const auto& operation :
+       std::vector<std::function<void()>>{[&] { query_.first(); }, [&] { query_.next(); }, [&] { query_.eof(); },
+                                          [&] { query_.recordCount(); }, [&] { query_.fieldCount(); },
+                                          [&] { query_.fieldText(0); }, [&] { query_.fieldName(0); }, append(0)})
     EXPECT_EQ(text::toUtf8(errorOf(operation)), "A consulta não está aberta");
   query_.open();
   EXPECT_EQ(query_.recordCount(), test::kSmallTableRows.size());

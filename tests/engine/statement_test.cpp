@@ -1,8 +1,8 @@
 #include "engine/statement.hpp"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/error.hpp"
 #include "tests/support/statement_dump.hpp"
@@ -20,9 +20,12 @@ std::string unescape(std::string_view line) {
       continue;
     }
     const char code = line[++i];
-    if (code == 'n') out += '\n';
-    else if (code == 't') out += '\t';
-    else if (code == 'r') out += '\r';
+    if (code == 'n')
+      out += '\n';
+    else if (code == 't')
+      out += '\t';
+    else if (code == 'r')
+      out += '\r';
     else if (code == 'x') {
       out += static_cast<char>(std::stoi(std::string(line.substr(i + 1, 2)), nullptr, 16));
       i += 2;

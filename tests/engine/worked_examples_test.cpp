@@ -58,8 +58,7 @@ TEST_F(WorkedExamples, AcreTotalAndMunicipalitiesByRiceDescending) {
       "AC|120030|CAPIXABA|1200|12",
       "AC|120020|BUJARI|987.25|0",
   };
-  EXPECT_EQ(rows(testing::kWorkedExample1Lines),
-            expected);
+  EXPECT_EQ(rows(testing::kWorkedExample1Lines), expected);
 }
 
 TEST_F(WorkedExamples, AcreTotalWithTwoCriteriaOnPineapple) {
@@ -113,8 +112,8 @@ TEST_F(BuilderShapes, ThirtyGeographicLinesWithoutCriteria) {
 }
 
 TEST_F(BuilderShapes, ThirtyGeographicLinesWithFourCriteria) {
-  const std::string criteria = "QT504 >= " + value("2") + "AND AP504 <= " + value("123456789012345") +
-                               "AND AP504 <> " + value("12") + "AND QT621 = " + value("1");
+  const std::string criteria = "QT504 >= " + value("2") + "AND AP504 <= " + value("123456789012345") + "AND AP504 <> " +
+                               value("12") + "AND QT621 = " + value("1");
   std::vector<std::string> lines = {"SELECT ", "UF,COD_ITEM,NOME_ITEM,QT504,AP504,QT621", "FROM ", "\"QAV941.DBF\"",
                                     "WHERE"};
   for (int i = 1; i <= 30; ++i)

@@ -1,14 +1,14 @@
 // Replays every committed corpus file through its fuzz target's entry function, under the test
 // build's sanitizers: inputs that once found a fault keep guarding against its return.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/fuzz/fuzz_targets.hpp"
 

@@ -1,9 +1,9 @@
 // The activation rule, modal loops, the dispatcher's error box and the Enter/Esc keys.
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <system_error>
+
+#include <gtest/gtest.h>
 
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
@@ -25,8 +25,14 @@ class Dialog : public LoggingForm {
   Dialog(Application& app, std::string name, Log& log) : LoggingForm(app, std::move(name), log) {
     BitBtn1.setKind(BitBtnKind::Ok);
     BitBtn2.setKind(BitBtnKind::Cancel);
-    BitBtn1.onClick = [this] { log_.push_back(this->name() + ".OK"); Close(); };
-    BitBtn2.onClick = [this] { log_.push_back(this->name() + ".CANCELA"); Close(); };
+    BitBtn1.onClick = [this] {
+      log_.push_back(this->name() + ".OK");
+      Close();
+    };
+    BitBtn2.onClick = [this] {
+      log_.push_back(this->name() + ".CANCELA");
+      Close();
+    };
     Button1.onClick = [this] { log_.push_back(this->name() + ".Button1"); };
   }
 
@@ -70,8 +76,7 @@ TEST_F(ActivationTest, ShowActivatesOnceAndDeactivatesThePreviousForm) {
   main.Show();  // already active: no second activation
   toolbar.Show();
   main.BringToFront();
-  EXPECT_EQ(log, (Log{"Form9.Activate", "Form9.Deactivate", "fundo2.Activate", "fundo2.Deactivate",
-                      "Form9.Activate"}));
+  EXPECT_EQ(log, (Log{"Form9.Activate", "Form9.Deactivate", "fundo2.Activate", "fundo2.Deactivate", "Form9.Activate"}));
   EXPECT_EQ(app.activeForm(), &main);
   EXPECT_EQ(platform.events(), (std::vector<std::string>{"show Form9", "raise Form9", "show fundo2", "raise Form9"}));
 }
@@ -93,8 +98,8 @@ TEST_F(ActivationTest, ClosingAModalFormReactivatesTheFormThatOpenedIt) {
   platform.onModal("FNIVEL", [](Form& form) { static_cast<Dialog&>(form).BitBtn1.click(); });
   const ModalResult result = level.ShowModal();
   EXPECT_EQ(result, ModalResult::Cancel);  // closed by Close(), not by a modal result
-  EXPECT_EQ(log, (Log{"fundo2.Activate", "fundo2.Deactivate", "FNIVEL.Activate", "FNIVEL.OK",
-                      "FNIVEL.Deactivate", "fundo2.Activate"}));
+  EXPECT_EQ(log, (Log{"fundo2.Activate", "fundo2.Deactivate", "FNIVEL.Activate", "FNIVEL.OK", "FNIVEL.Deactivate",
+                      "fundo2.Activate"}));
   EXPECT_EQ(app.activeForm(), &toolbar);
   EXPECT_FALSE(level.visible());
   EXPECT_EQ(platform.events(), (std::vector<std::string>{"show fundo2", "modal FNIVEL", "hide FNIVEL"}));
@@ -117,14 +122,11 @@ TEST_F(ActivationTest, ModalLoopsNestAndAModelessWindowReturnsToTheDialogBelow) 
     level.pressEscape();
   });
   level.ShowModal();
-  EXPECT_EQ(log, (Log{"fundo2.Activate",
-                      "fundo2.Deactivate", "FNIVEL.Activate",
-                      "FNIVEL.Deactivate", "FUFLIST.Activate",
-                      "FUFLIST.OK", "FUFLIST.Deactivate", "FNIVEL.Activate",
+  EXPECT_EQ(log, (Log{"fundo2.Activate", "fundo2.Deactivate", "FNIVEL.Activate", "FNIVEL.Deactivate",
+                      "FUFLIST.Activate", "FUFLIST.OK", "FUFLIST.Deactivate", "FNIVEL.Activate",
                       // the toolbar closes (it was not active), then opens modally on top
-                      "FNIVEL.Deactivate", "fundo2.Activate",
-                      "fundo2.Deactivate", "FNIVEL.Activate",
-                      "FNIVEL.CANCELA", "FNIVEL.Deactivate"}));
+                      "FNIVEL.Deactivate", "fundo2.Activate", "fundo2.Deactivate", "FNIVEL.Activate", "FNIVEL.CANCELA",
+                      "FNIVEL.Deactivate"}));
   EXPECT_EQ(app.activeForm(), nullptr);  // the toolbar was closed inside: no form is left visible
   EXPECT_EQ(platform.events(),
             (std::vector<std::string>{"show fundo2", "modal FNIVEL", "show FUFLIST", "hide FUFLIST", "hide fundo2",

@@ -1,8 +1,8 @@
 #include "kit/chart_control.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "kit/error.hpp"
 #include "kit/scripted_platform.hpp"

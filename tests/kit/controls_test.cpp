@@ -1,8 +1,8 @@
 // Change notification, inherited looks and the smaller controls.
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "kit/bit_btn.hpp"
 #include "kit/gauge.hpp"

@@ -1,11 +1,11 @@
 #include "kit/edit.hpp"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kit/mask_edit.hpp"
 #include "kit/scripted_platform.hpp"

@@ -1,16 +1,14 @@
 // The help topic file reader and the help jump.
 
-#include "kit/help_file.hpp"
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "kit/application.hpp"
 #include "kit/error.hpp"
+#include "kit/help_file.hpp"
 #include "kit/scripted_platform.hpp"
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
@@ -71,8 +69,8 @@ TEST(HelpFile, TopicsTitlesParagraphsAndLinks) {
                                           {".", ""}}));
   // Inside a body a '#' line is text, and an unclosed link stays plain text.
   EXPECT_EQ(paragraphs[1], (HelpParagraph{{ansi("# esta linha é do texto"), ""}}));
-  EXPECT_EQ(paragraphs[2], (HelpParagraph{{"Volte ao ", ""}, {"PRODUTO", "PRODUTO"},
-                                          {ansi(" ou a [[ajuda|esta página"), ""}}));
+  EXPECT_EQ(paragraphs[2],
+            (HelpParagraph{{"Volte ao ", ""}, {"PRODUTO", "PRODUTO"}, {ansi(" ou a [[ajuda|esta página"), ""}}));
   EXPECT_EQ(start->links(), (std::vector<std::string>{"NIVEL", "PRODUTO"}));
   EXPECT_TRUE(help.brokenLinks().empty());
 }

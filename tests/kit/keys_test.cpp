@@ -1,11 +1,10 @@
 // The keys a form answers (Enter, Esc, F1) and the order Tab visits its controls in.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
-
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"

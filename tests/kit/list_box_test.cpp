@@ -1,9 +1,9 @@
 #include "kit/list_box.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "kit/error.hpp"
 #include "kit/scripted_platform.hpp"

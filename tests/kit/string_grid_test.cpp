@@ -35,8 +35,7 @@ TEST_F(StringGridTest, CellsSurviveShrinkAndGrowWhereTheyStillFit) {
   for (int row = 0; row < 7; ++row) {
     for (int col = 0; col < 6; ++col) {
       const bool kept = col < 2 && row < 3;
-      EXPECT_EQ(grid.cell(col, row), kept ? std::to_string(col) + "," + std::to_string(row) : "")
-          << col << "," << row;
+      EXPECT_EQ(grid.cell(col, row), kept ? std::to_string(col) + "," + std::to_string(row) : "") << col << "," << row;
     }
   }
 }
@@ -105,10 +104,10 @@ TEST_F(StringGridTest, SelectionAndCurrentCellNeverTakeFixedCells) {
     Selection asked, got;
   };
   const Case cases[] = {
-      {{0, 0, 5, 6}, {3, 2, 5, 6}},     // drag that starts over the headings
-      {{6, 8, 4, 3}, {4, 3, 6, 8}},     // drag from bottom-right to top-left
-      {{7, 9, 20, 30}, {7, 9, 7, 9}},   // beyond the last cell
-      {{1, 1, 1, 1}, {3, 2, 3, 2}},     // a fixed cell alone
+      {{0, 0, 5, 6}, {3, 2, 5, 6}},    // drag that starts over the headings
+      {{6, 8, 4, 3}, {4, 3, 6, 8}},    // drag from bottom-right to top-left
+      {{7, 9, 20, 30}, {7, 9, 7, 9}},  // beyond the last cell
+      {{1, 1, 1, 1}, {3, 2, 3, 2}},    // a fixed cell alone
   };
   for (const Case& c : cases) {
     grid.userSelect(c.asked);

@@ -3,10 +3,10 @@
 
 #include "result/cell_number.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace qav94::program {
 namespace {

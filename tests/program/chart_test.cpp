@@ -100,7 +100,7 @@ TEST_F(ChartTest, EachSelectionChartsItsColumnsAsSeriesAndItsRowsAsPoints) {
     const char* what;
     kit::Selection range;
     std::vector<std::pair<std::pair<int, int>, std::string>> cells;  // written into the grid first
-    std::optional<float> top, step;  // none: from the largest value of the grid
+    std::optional<float> top, step;                                  // none: from the largest value of the grid
   };
   const Case cases[] = {
       {"one column, five rows",

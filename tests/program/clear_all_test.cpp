@@ -48,9 +48,9 @@ class ClearAllTest : public ProgramTest {
     p.FORDEM.ListBox1.setItems({p.FVARIA.ListBox1.item(0), "QT-ARROZ"});
     p.FORDEM.ListBox2.add("QT-ARROZ");
     p.FORDEM.RadioGroup1.setItemIndex(1);
-    for (kit::ListBox* summary : {&p.FROTEIRO.ListBox1, &p.FROTEIRO.ListBox2, &p.FROTEIRO.ListBox3,
-                                  &p.FROTEIRO.ListBox4, &p.FROTEIRO.ListBox5, &p.FROTEIRO.ListBox6,
-                                  &p.FROTEIRO.ListBox7}) {
+    for (kit::ListBox* summary :
+         {&p.FROTEIRO.ListBox1, &p.FROTEIRO.ListBox2, &p.FROTEIRO.ListBox3, &p.FROTEIRO.ListBox4, &p.FROTEIRO.ListBox5,
+          &p.FROTEIRO.ListBox6, &p.FROTEIRO.ListBox7}) {
       summary->setItems({"copia"});
     }
     p.FROTEIRO.Edit1.setText("Descendente");
@@ -131,8 +131,8 @@ TEST_F(ClearAllTest, AfterwardsTheToolbarAsksForAGeographicItemAgain) {
   startAtToolbar();
   fillEverything(true);
   program.fundo2.SpeedButton12.click();
-  for (kit::SpeedButton* button : {&program.fundo2.SpeedButton5, &program.fundo2.SpeedButton4,
-                                   &program.fundo2.SpeedButton12}) {
+  for (kit::SpeedButton* button :
+       {&program.fundo2.SpeedButton5, &program.fundo2.SpeedButton4, &program.fundo2.SpeedButton12}) {
     platform.clearRecords();
     button->click();
     EXPECT_EQ(messages(), std::vector<std::string>{line("Selecione primerio, o nivel geográfico")}) << button->name();

@@ -98,8 +98,8 @@ TEST_F(CriteriaDialogTest, EachStageShowsItsPickerAndTexts) {
   const std::vector<StageCase> cases{
       {"operator", [](TFCRITERIO& d) { d.Button3.click(); }, "ListBox5", "Escolha um Op. de Comp.",
        "Copia em Op.de Comp.", line("Descrição do Op.de comparação"), "IGUAL", false},
-      {"value", [](TFCRITERIO& d) { d.Button4.click(); }, "MaskEdit1", "Digite o Valor",
-       "Copia em Valor", line("Descrição "), line("Digite um número com até 15 digitos"), false},
+      {"value", [](TFCRITERIO& d) { d.Button4.click(); }, "MaskEdit1", "Digite o Valor", "Copia em Valor",
+       line("Descrição "), line("Digite um número com até 15 digitos"), false},
       {"variable", [](TFCRITERIO& d) { d.Button8.click(); }, "ListBox2", line("Escolha uma Variável"),
        line("Copia em Variável"), line("Descrição da Variável"), "AREA PLANTADA-ABACAXI(1)" + std::string(24, ' '),
        true},
@@ -163,8 +163,8 @@ TEST_F(CriteriaDialogTest, DescriptionsNameTheMeasureTheProductAndTheOperator) {
     EXPECT_EQ(d.EtapaCriterio, TFCRITERIO::Stage::Variable);
     d.Button2.click();
     d.Button3.click();
-    const std::vector<std::string> operators{"IGUAL", "MAIOR", "MENOR", "MAIOR OU IGUAL", "MENOR OU IGUAL",
-                                             "DIFERENTE"};
+    const std::vector<std::string> operators{"IGUAL",          "MAIOR",          "MENOR",
+                                             "MAIOR OU IGUAL", "MENOR OU IGUAL", "DIFERENTE"};
     for (int i = 5; i >= 0; --i) {
       d.ListBox5.userHighlight(i);
       EXPECT_EQ(d.Edit3.text(), operators[i]);
@@ -242,8 +242,8 @@ TEST_F(CriteriaDialogTest, TheValueIsCopiedOnlyAsOneNumber) {
   // numbers there; a number anywhere in the field is one.
   struct Case {
     const char* name;
-    int position;  // where typing starts
-    std::string keys;  // ' ' steps over a position without typing
+    int position;        // where typing starts
+    std::string keys;    // ' ' steps over a position without typing
     std::string copied;  // "" when refused
     std::vector<std::string> messages;
   };
@@ -349,7 +349,10 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
         "AND " + qtPineapple + " <> " + value("7")},
        {"QT401 > " + value("1000"), "AND AP401 >= " + value("10"), "AND QT701 <> " + value("7")},
        {line("Selecione o item para exclusão")}},
-      {"removing from an empty list", [](TFCRITERIO& d) { d.Button5.click(); }, {}, {},
+      {"removing from an empty list",
+       [](TFCRITERIO& d) { d.Button5.click(); },
+       {},
+       {},
        {line("Não houve seleção de critério")}},
       {"removing all, then adopting anew",
        [&](TFCRITERIO& d) {
@@ -360,7 +363,8 @@ TEST_F(CriteriaDialogTest, AdoptingAndRemovingKeepBothListsInStep) {
        {apPineapple + " < " + value("5")},
        {"AP701 < " + value("5")},
        {}},
-      {"a value typed with gaps keeps them", [](TFCRITERIO& d) {
+      {"a value typed with gaps keeps them",
+       [](TFCRITERIO& d) {
          d.Button2.click();
          d.Button3.click();
          d.Button2.click();
@@ -450,8 +454,7 @@ TEST_F(CriteriaDialogTest, OkKeepsTheCriteriaForTheQueryCancelDropsThem) {
   EXPECT_EQ(dialog.ListBox4.items(),
             (std::vector<std::string>{"QT701 > " + value("1000"), "AND AP701 >= " + value("10")}));
   const std::vector<std::string> events = platform.events();
-  EXPECT_NE(std::find(events.begin(), events.end(), "help " + startDirectory() + "\\QAV.HLP CRITERIO"),
-            events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "help " + startDirectory() + "\\QAV.HLP CRITERIO"), events.end());
 
   // The summary holds the criteria; "CANCELA" empties its copy along with both lists.
   platform.onModal("FROTEIRO", [this](kit::Form&) { program.FROTEIRO.BitBtn1.click(); });

@@ -79,7 +79,8 @@ class DialogTest : public GeographyTest {
   void adoptCriterion(Variable v, std::string_view code, const std::string& comparison, std::string_view digits) {
     platform.onModal("FCRITERIO", [&](kit::Form&) {
       TFCRITERIO& d = program.FCRITERIO;
-      ::qav94::program::test::adoptCriterion(d, d.ListBox2.indexOf(measureLine(v, code)), d.ListBox5.indexOf(comparison), digits);
+      ::qav94::program::test::adoptCriterion(d, d.ListBox2.indexOf(measureLine(v, code)),
+                                             d.ListBox5.indexOf(comparison), digits);
       d.BitBtn1.click();
     });
     program.fundo2.SpeedButton8.click();

@@ -44,9 +44,9 @@ TEST_F(FixedListsTest, TheProductTableKeepsWhatFollowedTheCodes) {
   EXPECT_EQ(table.item(0), "ABACATE(2)" + std::string(44, ' ') + "401 ");
   EXPECT_EQ(table.item(2), line("ALGODÃO ARBÓREO(2)") + std::string(36, ' ') + "301" + std::string(10, ' '));
   EXPECT_EQ(table.item(4), "ALHO(1)" + std::string(47, ' ') + "502\t");
-  EXPECT_EQ(table.item(5).size(), 57u);                    // AMENDOIM: nothing after the code
-  EXPECT_EQ(table.item(11).size(), 57u + 49u);             // BATATA INGLESA: 49 blanks
-  EXPECT_EQ(table.item(24).substr(54, 3), "309");          // the 25th line: ERVA-MATE
+  EXPECT_EQ(table.item(5).size(), 57u);                       // AMENDOIM: nothing after the code
+  EXPECT_EQ(table.item(11).size(), 57u + 49u);                // BATATA INGLESA: 49 blanks
+  EXPECT_EQ(table.item(24).substr(54, 3), "309");             // the 25th line: ERVA-MATE
   EXPECT_TRUE(table.item(38).starts_with(line("MAMÃO(2)")));  // accents ignored in the order
   EXPECT_TRUE(table.item(39).starts_with(line("MAMONA(BAGAÇO)(1)")));
   EXPECT_TRUE(table.item(49).starts_with(line("PÊRA(2)")));
@@ -71,9 +71,12 @@ TEST_F(FixedListsTest, TheVariableLinesCarryTheirTagFromColumn52) {
     bool measure;
   };
   const Expected expected[] = {
-      {"SIGLA DA UF", "UF", 0, false},          {"CODIGO DO ITEM(UF/MUN)", "COD_ITEM", 0, false},
-      {"NOME DO ITEM", "NOME_ITEM", 0, false},  {"AREA_PLANTADA", "AP", 4, true},
-      {"AREA_COLHIDA", "AC", 2, true},          {"QUANTIDADE", "QT", 0, true},
+      {"SIGLA DA UF", "UF", 0, false},
+      {"CODIGO DO ITEM(UF/MUN)", "COD_ITEM", 0, false},
+      {"NOME DO ITEM", "NOME_ITEM", 0, false},
+      {"AREA_PLANTADA", "AP", 4, true},
+      {"AREA_COLHIDA", "AC", 2, true},
+      {"QUANTIDADE", "QT", 0, true},
       {"PREÇO", "PR", 0, true},
   };
   const kit::ListBox& variables = program.FVARIA.ListBox1;
@@ -81,8 +84,8 @@ TEST_F(FixedListsTest, TheVariableLinesCarryTheirTagFromColumn52) {
   for (int i = 0; i < 7; ++i) {
     const Expected& e = expected[i];
     const std::string label = line(e.label);
-    const std::string expectedLine =
-        label + std::string(51 - label.size() - e.tabs, ' ') + std::string(e.tabs, '\t') + e.tag;
+    const std::string expectedLine = label + std::string(51 - label.size() - e.tabs, ' ') + std::string(e.tabs, '\t') +
+                                     e.tag;
     EXPECT_EQ(variables.item(i), expectedLine);
     EXPECT_EQ(request::columnName(variables.item(i)), e.tag);
     EXPECT_EQ(request::isMeasureVariable(variables.item(i)), e.measure);

@@ -10,8 +10,8 @@
 namespace qav94::program::test {
 namespace {
 
-const std::vector<std::string> kContexts{"ajuda",   "NIVEL",    "UNIDADE", "MUNICIPIO", "VARIAVEL", "PRODUTO",
-                                         "CRITERIO", "ORDEM",   "ROTEIRO", "RESULTADO", "GRAFICO"};
+const std::vector<std::string> kContexts{"ajuda",    "NIVEL", "UNIDADE", "MUNICIPIO", "VARIAVEL", "PRODUTO",
+                                         "CRITERIO", "ORDEM", "ROTEIRO", "RESULTADO", "GRAFICO"};
 
 kit::HelpFile programHelp() { return kit::HelpFile::load(std::filesystem::path(QAV94_DATA_DIR) / "QAV.HLP"); }
 

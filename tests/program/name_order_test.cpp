@@ -1,10 +1,10 @@
 // A sorted list box and an ORDER BY put the same names in the same order: the lists of the
 // dialogs and the rows of a result never disagree.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/query.hpp"
 #include "kit/application.hpp"

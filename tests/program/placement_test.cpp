@@ -45,14 +45,12 @@ TEST_P(PlacementTest, WindowsPlaceThemselvesWhenTheyBecomeActive) {
   EXPECT_EQ(of(program.FROTEIRO), c.summary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest,
-                         ::testing::Values(ScreenCase{640, 480, {0, 9}, {-2, 7}, {153, 256}, {-4, 26}, {79, 91}},
-                                           ScreenCase{1024, 768, {192, 153}, {190, 151}, {345, 400}, {188, 170},
-                                                      {271, 235}},
-                                           ScreenCase{600, 400, {-20, -30}, {-22, -32}, {133, 216}, {-24, -14},
-                                                      {59, 51}},
-                                           ScreenCase{300, 200, {-170, -130}, {-172, -132}, {-16, 116},
-                                                      {-174, -114}, {-90, -48}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlacementTest,
+    ::testing::Values(ScreenCase{640, 480, {0, 9}, {-2, 7}, {153, 256}, {-4, 26}, {79, 91}},
+                      ScreenCase{1024, 768, {192, 153}, {190, 151}, {345, 400}, {188, 170}, {271, 235}},
+                      ScreenCase{600, 400, {-20, -30}, {-22, -32}, {133, 216}, {-24, -14}, {59, 51}},
+                      ScreenCase{300, 200, {-170, -130}, {-172, -132}, {-16, 116}, {-174, -114}, {-90, -48}}));
 
 }  // namespace
 }  // namespace qav94::program::test

@@ -24,7 +24,9 @@ class PrintTest : public QueryTest {
     std::vector<qav94::testing::SurveyRow> rows;
     for (std::size_t i = 0; i < quantities.size(); ++i) {
       const std::string number = std::to_string(i + 1);
-      rows.push_back({"AC", "1200" + std::string(2 - number.size(), '0') + number, "MUNICIPIO " + number,
+      rows.push_back({"AC",
+                      "1200" + std::string(2 - number.size(), '0') + number,
+                      "MUNICIPIO " + number,
                       {{"QT504", quantities[i]}}});
     }
     qav94::testing::writeSurveyTable(tables / "QAV941.DBF", rows);
@@ -109,7 +111,7 @@ TEST_F(PrintTest, TwoRecordsOnOnePage) {
 TEST_F(PrintTest, ManyProductsStartEveryRecordOnAPageAndCarryItOver) {
   writeMunicipalities({"1", "2", "3"});
   chooseVariables({kUf, kCode, kName, kPlanted, kHarvested, kQuantity, kPrice});
-  chooseProducts({"504", "621"});  // 11 lines and a rule a record; 2 x 4 + 4 = 12 estimated
+  chooseProducts({"504", "621"});         // 11 lines and a rule a record; 2 x 4 + 4 = 12 estimated
   printer.setPageSize(4800, 11 * kLine);  // 9 lines below the header
   queryPrinting();
 
@@ -221,9 +223,9 @@ TEST_F(PrintTest, TheStatusAndButtonsWhilePrintingAndAfter) {
   result.BitBtn4.unobserve(watchingButton);
   result.Label2.unobserve(watchingStatus);
   EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
-  EXPECT_EQ(captions, (std::vector<std::string>{"Imprimindo, aguarde....",
-                                               line("Impressão concluida  qav94-20260101-120000.pdf"),
-                                               ""}));  // emptied as the window closes
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Imprimindo, aguarde....", line("Impressão concluida  qav94-20260101-120000.pdf"),
+                                      ""}));  // emptied as the window closes
 }
 
 // The status line names the document's file by its name in the start directory, and with its

@@ -2,11 +2,11 @@
 // A fresh program on the scripted platform, started in the folder of the help file, and the
 // few ways the tests fill a request by hand (the dialogs that would do it come later).
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "kit/application.hpp"
 #include "kit/scripted_platform.hpp"

@@ -9,15 +9,17 @@
 namespace qav94::program::test {
 namespace {
 
-const std::vector<engine::FieldSpec> kFewFields = {
-    {"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}};
+const std::vector<engine::FieldSpec> kFewFields = {{"UF", 'C', 2},
+                                                   {"COD_ITEM", 'N', 6},
+                                                   {"NOME_ITEM", 'C', 35},
+                                                   {"QT504", 'N', 15, 2}};
 
 class QueryErrorTest : public QueryTest {
  protected:
   // Every list of the request, to compare before and after.
   std::vector<std::vector<std::string>> requestLists() const {
-    return {program.FNIVEL.ListBox1.items(),    program.FNIVEL.ListBox2.items(),    program.FVARIA.ListBox2.items(),
-            program.Fprod.ListBox2.items(),     program.FCRITERIO.ListBox1.items(), program.FCRITERIO.ListBox4.items(),
+    return {program.FNIVEL.ListBox1.items(), program.FNIVEL.ListBox2.items(),    program.FVARIA.ListBox2.items(),
+            program.Fprod.ListBox2.items(),  program.FCRITERIO.ListBox1.items(), program.FCRITERIO.ListBox4.items(),
             program.FORDEM.ListBox2.items()};
   }
 

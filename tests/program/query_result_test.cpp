@@ -67,8 +67,9 @@ TEST_F(QueryResultTest, DescendingOrdersEveryColumnDescending) {
   for (const auto& row : fixture) expected.push_back(row.name);
   std::sort(expected.begin(), expected.end(), [&fixture](const std::string& a, const std::string& b) {
     auto quantity = [&fixture](const std::string& name) {
-      return std::stoi(std::find_if(fixture.begin(), fixture.end(), [&](const auto& r) { return r.name == name; })
-                           ->measures.at("QT504"));
+      return std::stoi(std::find_if(fixture.begin(), fixture.end(), [&](const auto& r) {
+                         return r.name == name;
+                       })->measures.at("QT504"));
     };
     return quantity(a) != quantity(b) ? quantity(a) > quantity(b) : a > b;
   });
@@ -99,8 +100,8 @@ TEST_F(QueryResultTest, AnswersBeyond32766RowsFillTheGrid) {
     rows.push_back({"AC", std::to_string(120001 + i % 9000), "M" + std::to_string(i), std::to_string(i)});
   }
   qav94::testing::writeTable(tables / "QAV941.DBF",
-                              {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}},
-                              rows);
+                             {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}, {"QT504", 'N', 15, 2}},
+                             rows);
   chooseAcreMunicipalities();
   chooseVariables({kUf, kCode, kName, kQuantity});
   chooseProducts({"504"});
@@ -230,9 +231,9 @@ TEST_F(QueryResultTest, TheGaugeRunsTo100WhileTheToolbarIsHidden) {
   Tfundo2& toolbar = program.fundo2;
   toolbar.Gauge1.observe([&](const kit::Control&, kit::Change change) {
     if (change != kit::Change::Progress) return;
-    moments.push_back({toolbar.Gauge1.progress(), toolbar.Panel1.visible(), program.Form2.visible(),
-                       toolbar.Gauge1.visible(), toolbar.cursor() == kit::Cursor::HourGlass &&
-                                                     toolbar.SpeedButton4.cursor() == kit::Cursor::HourGlass});
+    moments.push_back(
+        {toolbar.Gauge1.progress(), toolbar.Panel1.visible(), program.Form2.visible(), toolbar.Gauge1.visible(),
+         toolbar.cursor() == kit::Cursor::HourGlass && toolbar.SpeedButton4.cursor() == kit::Cursor::HourGlass});
   });
   bool noticeOpenWhenShown = true;
   runQuery([&](kit::Form&) { noticeOpenWhenShown = program.Form2.visible(); });

@@ -146,10 +146,7 @@ TEST_F(QueryStatementTest, ColumnNameAndHeadingLists) {
     std::vector<std::string> names;
   };
   const std::vector<Case> cases = {
-      {"EveryVariableWithoutAChoice",
-       {},
-       {"701"},
-       {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"}},
+      {"EveryVariableWithoutAChoice", {}, {"701"}, {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"}},
       {"QuantityThenPlantedForTwoProducts",
        {kUf, kCode, kName, kQuantity, kPlanted},
        {"504", "401"},

@@ -76,8 +76,9 @@ TEST_F(ResultWindowTest, EveryActivationClosesTheNoticeHidesTheSaveStatusAndRewr
     EXPECT_EQ(result.Label2.caption(), "");
     app.windowActivated(result);
     EXPECT_EQ(grid().cell(0, 0), "UF");
-    for (const kit::Control* status : std::initializer_list<const kit::Control*>{
-             &result.Label3, &result.Gauge1, &result.Edit1, &result.Panel1, &result.Panel2}) {
+    for (const kit::Control* status :
+         std::initializer_list<const kit::Control*>{&result.Label3, &result.Gauge1, &result.Edit1, &result.Panel1,
+                                                    &result.Panel2}) {
       EXPECT_FALSE(status->visible()) << status->name();
     }
     program.fgrafico.Close();

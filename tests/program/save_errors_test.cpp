@@ -6,9 +6,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <unistd.h>
-
 #include <thread>
+#include <unistd.h>
 
 #include "save_fixture.hpp"
 

@@ -119,8 +119,8 @@ TEST_F(SaveTest, AResultOfManyRecordsIsWrittenWholeAndInOrder) {
 
 struct Choice {
   std::string what;
-  std::string folder;  // inside the scratch folder
-  std::string name;    // as the dialog gives it
+  std::string folder;   // inside the scratch folder
+  std::string name;     // as the dialog gives it
   std::string written;  // base name of the two files, or empty for none
   bool extensionMessage;
 };
@@ -176,7 +176,8 @@ std::vector<std::string> removedFilesHeldOpen(const std::filesystem::path& folde
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
     std::error_code unreadable;
     const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
-    if (!unreadable && target.starts_with(std::filesystem::canonical(folder).string()) && target.ends_with(" (deleted)"))
+    if (!unreadable && target.starts_with(std::filesystem::canonical(folder).string()) &&
+        target.ends_with(" (deleted)"))
       held.push_back(target);
   }
   return held;

@@ -1,12 +1,11 @@
 // The temporary files of a save: room for them beside a file of any name the file system takes,
 // and those of a save that was killed removed at the next save of its file.
 
+#include <algorithm>
+#include <iterator>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <iterator>
 
 #include "result/replacing_file.hpp"
 #include "save_fixture.hpp"

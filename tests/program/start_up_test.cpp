@@ -13,9 +13,9 @@ using StartUpTest = ProgramTest;
 TEST_F(StartUpTest, CreatesTheSixteenFormsInOrderWithTheBackdropAsMainForm) {
   std::vector<std::string> names;
   for (const kit::Form* form : app.forms()) names.push_back(form->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Form9", "Form4", "fundo2", "FNIVEL", "FVARIA", "FROTEIRO",
-                                             "Form7", "FCRITERIO", "FUFLIST", "Form1", "fmunlist", "Form2",
-                                             "Fprod", "fgrafico", "FORDEM", "FRESULTADO"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Form9", "Form4", "fundo2", "FNIVEL", "FVARIA", "FROTEIRO", "Form7",
+                                             "FCRITERIO", "FUFLIST", "Form1", "fmunlist", "Form2", "Fprod", "fgrafico",
+                                             "FORDEM", "FRESULTADO"}));
   EXPECT_EQ(app.mainForm(), &program.Form9);
   EXPECT_EQ(app.title(), "qav94");
 }
@@ -43,13 +43,11 @@ TEST_F(StartUpTest, CreationHandlersSetTheStartDirectoryHelpFileAndCatalogueTabl
 
 TEST_F(StartUpTest, TheRequestStartsEmpty) {
   const std::vector<const kit::ListBox*> requestLists{
-      &program.FNIVEL.ListBox1,   &program.FNIVEL.ListBox2,   &program.FVARIA.ListBox2,
-      &program.FVARIA.ListBox4,   &program.Fprod.ListBox2,    &program.Fprod.ListBox3,
-      &program.FCRITERIO.ListBox1, &program.FCRITERIO.ListBox2, &program.FCRITERIO.ListBox4,
-      &program.FORDEM.ListBox1,   &program.FORDEM.ListBox2,   &program.FUFLIST.ListBox2,
-      &program.fmunlist.ListBox1, &program.FROTEIRO.ListBox1, &program.FROTEIRO.ListBox2,
-      &program.FROTEIRO.ListBox3, &program.FROTEIRO.ListBox4, &program.FROTEIRO.ListBox5,
-      &program.FROTEIRO.ListBox6, &program.FROTEIRO.ListBox7};
+      &program.FNIVEL.ListBox1,    &program.FNIVEL.ListBox2,   &program.FVARIA.ListBox2,    &program.FVARIA.ListBox4,
+      &program.Fprod.ListBox2,     &program.Fprod.ListBox3,    &program.FCRITERIO.ListBox1, &program.FCRITERIO.ListBox2,
+      &program.FCRITERIO.ListBox4, &program.FORDEM.ListBox1,   &program.FORDEM.ListBox2,    &program.FUFLIST.ListBox2,
+      &program.fmunlist.ListBox1,  &program.FROTEIRO.ListBox1, &program.FROTEIRO.ListBox2,  &program.FROTEIRO.ListBox3,
+      &program.FROTEIRO.ListBox4,  &program.FROTEIRO.ListBox5, &program.FROTEIRO.ListBox6,  &program.FROTEIRO.ListBox7};
   for (const kit::ListBox* list : requestLists) {
     EXPECT_EQ(list->count(), 0) << list->owner().name() << "." << list->name();
   }

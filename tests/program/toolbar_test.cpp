@@ -60,9 +60,7 @@ TEST_P(ToolbarButtonTest, ChecksItsPreconditionsInOrderThenOpensItsWindow) {
   EXPECT_EQ(app.activeForm(), &program.fundo2);
 }
 
-std::vector<std::string> opens(const std::string& form) {
-  return {"modal " + form, "hide " + form};
-}
+std::vector<std::string> opens(const std::string& form) { return {"modal " + form, "hide " + form}; }
 
 const std::vector<std::string> kNothing;
 
@@ -80,8 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"OrderingWithoutProduct", &Tfundo2::SpeedButton9, Request::Level, {kNoProduct}, kNothing},
         ButtonCase{"QueryWithoutProduct", &Tfundo2::SpeedButton4, Request::Level, {kNoProduct}, kNothing},
         ButtonCase{"CriteriaForBrazilAlone", &Tfundo2::SpeedButton8, Request::BrazilAlone, {kBrazilAlone}, kNothing},
-        ButtonCase{"CriteriaForBrazilAndAStateNeedAProduct", &Tfundo2::SpeedButton8, Request::BrazilAndState,
-                   {kNoProduct}, kNothing},
+        ButtonCase{"CriteriaForBrazilAndAStateNeedAProduct",
+                   &Tfundo2::SpeedButton8,
+                   Request::BrazilAndState,
+                   {kNoProduct},
+                   kNothing},
         ButtonCase{"LevelOnAnEmptyRequest", &Tfundo2::SpeedButton6, Request::Empty, {}, opens("FNIVEL")},
         ButtonCase{"Variables", &Tfundo2::SpeedButton7, Request::Level, {}, opens("FVARIA")},
         ButtonCase{"ProductsWithoutAProductYet", &Tfundo2::SpeedButton11, Request::Level, {}, opens("Fprod")},

@@ -1,9 +1,9 @@
 #include "request/database.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "tests/support/table_files.hpp"
 #include "text/encoding.hpp"
@@ -23,7 +23,7 @@ class DatabaseTest : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directories(directory);
     qav94::testing::writeTable(directory / "QAV941.DBF", {{"UF", 'C', 2}, {"COD_ITEM", 'N', 6}, {"NOME_ITEM", 'C', 35}},
-                                {{"AC", "120000", "ACRE"}, {"AC", "120040", "RIO BRANCO"}});
+                               {{"AC", "120000", "ACRE"}, {"AC", "120040", "RIO BRANCO"}});
   }
 };
 

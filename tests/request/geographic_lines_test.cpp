@@ -1,8 +1,8 @@
 #include "request/geographic_lines.hpp"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "request/lines.hpp"
 #include "text/encoding.hpp"

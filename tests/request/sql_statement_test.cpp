@@ -1,8 +1,8 @@
 #include "request/sql_statement.hpp"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "request/lines.hpp"
 #include "tests/support/worked_examples.hpp"

@@ -1,11 +1,11 @@
 // The layer map of ARCHITECTURE.md holds for the whole tree; and the checker finds the edges
 // a map forbids, shown on a small tree of its own.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "tests/structure/include_map.hpp"
 #include "tests/support/table_files.hpp"

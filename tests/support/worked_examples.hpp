@@ -23,12 +23,9 @@ inline const std::vector<std::string> kWorkedExample1Lines = {
 
 // The Acre total, every variable of pineapple, two criteria.
 inline const std::vector<std::string> kWorkedExample2Lines = {
-    "SELECT ",
-    "UF,COD_ITEM,NOME_ITEM,AP701,AC701,QT701,PR701",
-    "FROM ",
-    "\"QAV942.DBF\"",
-    "WHERE",
-    "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))",
+    "SELECT ", "UF,COD_ITEM,NOME_ITEM,AP701,AC701,QT701,PR701",
+    "FROM ",   "\"QAV942.DBF\"",
+    "WHERE",   "( (COD_ITEM=120000) AND (QT701 > 1000           AND AP701 >= 10             ))",
 };
 
 }  // namespace qav94::testing

@@ -1,8 +1,8 @@
 #include "text/collation.hpp"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "text/encoding.hpp"
 

@@ -34,9 +34,7 @@ TEST(PathText, ADirectoryIsProgramTextOnlyWhenItsTextNamesItAgain) {
     bool exact;
   };
   const Case cases[] = {
-      {"/home/ana/SAFRA", true},
-      {"/dados/PROJEÇÃO", true},
-      {"/dados/日本", false},            // no Windows-1252 byte
+      {"/home/ana/SAFRA", true},        {"/dados/PROJEÇÃO", true}, {"/dados/日本", false},  // no Windows-1252 byte
       {"/dados/PROJE\xC7\xC3O", false},  // not UTF-8: the name cannot be given back as it is
       {"/dados/SAFRA\\1994", false},     // the backslash would read back as a separator
   };

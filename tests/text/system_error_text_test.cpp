@@ -1,12 +1,12 @@
 #include "text/system_error_text.hpp"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "text/encoding.hpp"
 

@@ -160,8 +160,7 @@ TEST(Mkdata, AcreTablesAreTheSameBytesOnEveryRun) {
   makeTables({(scratch.path() / "first").string()}, scratch.path());
   makeTables({(scratch.path() / "second").string()}, scratch.path());
   for (const char* table : {"QAV941.DBF", "QAV942.DBF"})
-    EXPECT_EQ(readFile(scratch.path() / "first" / table), readFile(scratch.path() / "second" / table))
-        << table;
+    EXPECT_EQ(readFile(scratch.path() / "first" / table), readFile(scratch.path() / "second" / table)) << table;
 }
 
 TEST(Mkdata, CountryTablesHaveEveryStateAndRealisticMunicipalities) {
@@ -169,17 +168,16 @@ TEST(Mkdata, CountryTablesHaveEveryStateAndRealisticMunicipalities) {
   makeTables({"--country", (scratch.path() / "first").string()}, scratch.path());
   makeTables({"--country", (scratch.path() / "second").string()}, scratch.path());
   for (const char* table : {"QAV941.DBF", "QAV942.DBF"})
-    ASSERT_EQ(readFile(scratch.path() / "first" / table), readFile(scratch.path() / "second" / table))
-        << table;
+    ASSERT_EQ(readFile(scratch.path() / "first" / table), readFile(scratch.path() / "second" / table)) << table;
 
   const TableRows municipal = readTableRows(scratch.path() / "first" / "QAV941.DBF");
   const TableRows statewide = readTableRows(scratch.path() / "first" / "QAV942.DBF");
 
-  const std::map<std::string, int> states = {
-      {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17},
-      {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27},
-      {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32}, {"RJ", 33}, {"SP", 35}, {"PR", 41},
-      {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53}};
+  const std::map<std::string, int> states = {{"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16},
+                                             {"TO", 17}, {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25},
+                                             {"PE", 26}, {"AL", 27}, {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32},
+                                             {"RJ", 33}, {"SP", 35}, {"PR", 41}, {"SC", 42}, {"RS", 43}, {"MS", 50},
+                                             {"MT", 51}, {"GO", 52}, {"DF", 53}};
   ASSERT_EQ(statewide.rows.size(), states.size());
   const std::vector<StateBlock> blocks = stateBlocks(municipal);
   ASSERT_EQ(blocks.size(), states.size());

@@ -20,8 +20,8 @@ struct ProcessResult {
 ProcessResult runProcess(const std::vector<std::string>& argv, const std::filesystem::path& scratch);
 
 // The shared scratch folders and file helpers of the test suites.
-using qav94::testing::ScratchDirectory;
 using qav94::testing::readFile;
+using qav94::testing::ScratchDirectory;
 using qav94::testing::writeFile;
 
 }  // namespace qav94::tools::testing

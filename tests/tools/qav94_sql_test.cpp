@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
 
 #include "tests/tools/process.hpp"
 #include "tests/tools/table_rows.hpp"
@@ -111,8 +111,7 @@ const std::vector<QueryCase>& queryCases() {
        "QAV942.DBF",
        {"UF", "COD_ITEM", "NOME_ITEM", "AP701", "AC701", "QT701", "PR701"},
        [](const TableRows& t, const Row& r) {
-         return number(t, r, "COD_ITEM") == 12000000 && number(t, r, "QT701") > 100000 &&
-                number(t, r, "AP701") >= 1000;
+         return number(t, r, "COD_ITEM") == 12000000 && number(t, r, "QT701") > 100000 && number(t, r, "AP701") >= 1000;
        },
        nullptr,
        false,
@@ -127,8 +126,7 @@ const std::vector<QueryCase>& queryCases() {
        {"UF", "COD_ITEM", "NOME_ITEM", "QT504", "AP621", "QT621"},
        [](const TableRows& t, const Row& r) {
          const auto code = number(t, r, "COD_ITEM");
-         return code > 12000000 && code < 13000000 && number(t, r, "QT504") > 200000 &&
-                number(t, r, "AP621") >= 300000;
+         return code > 12000000 && code < 13000000 && number(t, r, "QT504") > 200000 && number(t, r, "AP621") >= 300000;
        },
        "QT621",
        false,
@@ -176,8 +174,9 @@ TEST_F(Qav94Sql, AnswersAreTheTableRowsTheStatementSelects) {
 
 TEST_F(Qav94Sql, StatementFilesInUtf8AndWindows1252GiveTheSameAnswer) {
   const std::vector<std::string> lines = {
-      "SELECT ", "UF,COD_ITEM,NOME_ITEM", "FROM ", "\"QAV941.DBF\"", "WHERE",
-      "( NOME_ITEM = \"BRASILÉIA\" OR NOME_ITEM = \"MÂNCIO LIMA\" OR NOME_ITEM = \"TARAUACÁ\")"};
+      "SELECT ", "UF,COD_ITEM,NOME_ITEM",
+      "FROM ",   "\"QAV941.DBF\"",
+      "WHERE",   "( NOME_ITEM = \"BRASILÉIA\" OR NOME_ITEM = \"MÂNCIO LIMA\" OR NOME_ITEM = \"TARAUACÁ\")"};
   const std::string utf8 = joinLines(lines, "\n");
   // UTF-16 of text whose characters all lie in Windows-1252, after its byte-order mark.
   const auto utf16 = [](const std::string& utf8Text, bool bigEndian) {

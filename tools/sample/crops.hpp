@@ -19,12 +19,12 @@ enum Region : unsigned {
 Region regionOfState(int stateCode);
 
 struct CropProfile {
-  int code;                        // product code
-  unsigned regions;                // Region bits where the crop is grown
-  int chance;                      // percent of municipalities that grow it
-  std::int64_t minArea, maxArea;   // planted hectares
-  std::int64_t yieldHundredths;    // quantity per harvested hectare, times 100
-  std::int64_t priceHundredths;    // price per unit of quantity, times 100
+  int code;                       // product code
+  unsigned regions;               // Region bits where the crop is grown
+  int chance;                     // percent of municipalities that grow it
+  std::int64_t minArea, maxArea;  // planted hectares
+  std::int64_t yieldHundredths;   // quantity per harvested hectare, times 100
+  std::int64_t priceHundredths;   // price per unit of quantity, times 100
 };
 
 std::span<const CropProfile> cropProfiles();

@@ -82,8 +82,7 @@ State acreFromTable(std::string_view tsv) {
     if (std::exchange(heading, false) || line.empty()) continue;
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos) throw std::runtime_error("acre table: line without a tab");
-    acre.municipalities.push_back(
-        {std::stoi(std::string(line.substr(0, tab))), text::fromUtf8(line.substr(tab + 1))});
+    acre.municipalities.push_back({std::stoi(std::string(line.substr(0, tab))), text::fromUtf8(line.substr(tab + 1))});
   }
   return acre;
 }

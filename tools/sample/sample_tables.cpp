@@ -45,8 +45,7 @@ std::vector<SurveyRow> stateRows(const State& state, std::span<const int> codes)
   Random random(kFiguresSeed + static_cast<std::uint64_t>(state.code));
   std::vector<SurveyRow> municipalities;
   for (const Municipality& municipality : state.municipalities)
-    municipalities.push_back(
-        inventMunicipalityRow(state.uf, municipality, regionOfState(state.code), codes, random));
+    municipalities.push_back(inventMunicipalityRow(state.uf, municipality, regionOfState(state.code), codes, random));
   std::vector<SurveyRow> rows = {stateTotalRow(state, municipalities, codes.size())};
   rows.insert(rows.end(), municipalities.begin(), municipalities.end());
   return rows;

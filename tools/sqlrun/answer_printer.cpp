@@ -43,8 +43,7 @@ class ChunkedWriter {
   }
 
   void flush() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size())
-      failWrite();
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), out_) != buffer_.size()) failWrite();
     buffer_.clear();
   }
 
