@@ -1,0 +1,97 @@
+#include "engine/delimited_lines.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/line_fields.hpp"
+
+namespace qav94::engine {
+namespace {
+
+bool needsQuotes(std::string_view text, char separator) {
+  for (const char c : text)
+    if (c == separator || c == '"' || c == '\r' || c == '\n') return true;
+  return false;
+}
+
+void appendQuoted(std::string_view text, std::string& out) {
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+// Makes room for n more bytes past `at`, growing out by halves so a block resizes a few times.
+char* roomFor(std::string& out, std::size_t at, std::size_t n) {
+  if (at + n > out.size()) out.resize(std::max(at + n, out.size() + out.size() / 2));
+  return out.data() + at;
+}
+
+}  // namespace
+
+void appendDelimitedField(std::string_view text, char separator, std::string& out) {
+  if (needsQuotes(text, separator))
+    appendQuoted(text, out);
+  else
+    out += text;
+}
+
+void appendDelimitedLines(const DbfFile& table, std::span<const std::uint32_t> records,
+                          std::span<const std::size_t> fields, char separator, std::string_view lineEnd,
+                          std::string& out) {
+  std::vector<LineField> columns;
+  columns.reserve(fields.size());
+  // A number's text is digits, a sign and a point: never quoted.
+  std::vector<bool> numeric;
+  numeric.reserve(fields.size());
+  for (const std::size_t field : fields) {
+    columns.push_back(lineField(table, field));
+    numeric.push_back(columns.back().kind->value == ValueKind::Number);
+  }
+  // Sized for short values (most measures are a digit or two), not for whole fields: a buffer
+  // of the fields' widths would be several times the text, and the system's zeroing of its pages
+  // would cost more than the text itself. It grows as it must.
+  constexpr std::size_t kShortValue = 3;
+  const std::size_t start = out.size();
+  out.resize(start + records.size() * (fields.size() * kShortValue + lineEnd.size()));
+  std::size_t at = start;
+  std::string decoded;
+  std::string quoted;
+  const ByteMap& toAnsi = table.toAnsi();
+  for (const std::uint32_t index : records) {
+    const std::string_view record = table.record(index);
+    for (std::size_t j = 0; j < columns.size(); ++j) {
+      const std::optional<LineText> text = lineText(table, record, columns[j], decoded);
+      if (!text) {
+        out.resize(start);
+        table.throwInvalidValue(index, columns[j].field);
+      }
+      const std::size_t length = text->bytes.size();
+      char* to = roomFor(out, at, length + 1);
+      if (j > 0) {
+        *to++ = separator;
+        ++at;
+      }
+      if (text->mapped)
+        writeMappedText(text->bytes, toAnsi, to);
+      else
+        copyBytes(to, text->bytes.data(), length);
+      if (!numeric[j] && needsQuotes(std::string_view(to, length), separator)) {
+        quoted.clear();
+        appendQuoted(std::string_view(to, length), quoted);
+        copyBytes(roomFor(out, at, quoted.size()), quoted.data(), quoted.size());
+        at += quoted.size();
+      } else {
+        at += length;
+      }
+    }
+    copyBytes(roomFor(out, at, lineEnd.size()), lineEnd.data(), lineEnd.size());
+    at += lineEnd.size();
+  }
+  out.resize(at);
+}
+
+}  // namespace qav94::engine
