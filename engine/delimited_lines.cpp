@@ -42,14 +42,15 @@ void appendDelimitedField(std::string_view text, char separator, std::string& ou
 void appendDelimitedLines(const DbfFile& table, std::span<const std::uint32_t> records,
                           std::span<const std::size_t> fields, char separator, std::string_view lineEnd,
                           std::string& out) {
-  std::vector<LineField> columns;
+  struct Column {
+    LineField source;
+    bool numeric;  // a number's text is digits, a sign and a point: never quoted
+  };
+  std::vector<Column> columns;
   columns.reserve(fields.size());
-  // A number's text is digits, a sign and a point: never quoted.
-  std::vector<bool> numeric;
-  numeric.reserve(fields.size());
   for (const std::size_t field : fields) {
-    columns.push_back(lineField(table, field));
-    numeric.push_back(columns.back().kind->value == ValueKind::Number);
+    const LineField source = lineField(table, field);
+    columns.push_back({source, source.kind->value == ValueKind::Number});
   }
   // Sized for short values (most measures are a digit or two), not for whole fields: a buffer
   // of the fields' widths would be several times the text, and the system's zeroing of its pages
@@ -63,31 +64,30 @@ void appendDelimitedLines(const DbfFile& table, std::span<const std::uint32_t> r
   const ByteMap& toAnsi = table.toAnsi();
   for (const std::uint32_t index : records) {
     const std::string_view record = table.record(index);
-    for (std::size_t j = 0; j < columns.size(); ++j) {
-      const std::optional<LineText> text = lineText(table, record, columns[j], decoded);
+    for (const Column& column : columns) {
+      const std::optional<LineText> text = lineText(table, record, column.source, decoded);
       if (!text) {
         out.resize(start);
-        table.throwInvalidValue(index, columns[j].field);
+        table.throwInvalidValue(index, column.source.field);
       }
       const std::size_t length = text->bytes.size();
       char* to = roomFor(out, at, length + 1);
-      if (j > 0) {
-        *to++ = separator;
-        ++at;
-      }
       if (text->mapped)
         writeMappedText(text->bytes, toAnsi, to);
       else
         copyBytes(to, text->bytes.data(), length);
-      if (!numeric[j] && needsQuotes(std::string_view(to, length), separator)) {
+      if (!column.numeric && needsQuotes(std::string_view(to, length), separator)) {
         quoted.clear();
         appendQuoted(std::string_view(to, length), quoted);
-        copyBytes(roomFor(out, at, quoted.size()), quoted.data(), quoted.size());
+        copyBytes(roomFor(out, at, quoted.size() + 1), quoted.data(), quoted.size());
         at += quoted.size();
       } else {
         at += length;
       }
+      // Every field is followed by the separator; the last one's gives way to the line end.
+      out[at++] = separator;
     }
+    if (!columns.empty()) --at;
     copyBytes(roomFor(out, at, lineEnd.size()), lineEnd.data(), lineEnd.size());
     at += lineEnd.size();
   }
