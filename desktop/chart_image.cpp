@@ -1,14 +1,23 @@
 #include "desktop/chart_image.hpp"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
+
+#include "desktop/qt_text.hpp"
+#include "text/encoding.hpp"
+#include "text/system_error_text.hpp"
 
 namespace qav94::desktop {
 namespace {
@@ -28,16 +37,24 @@ QByteArray svgOf(QWidget& widget) {
   return buffer.data();
 }
 
-QByteArray pngOf(QWidget& widget) {
+QByteArray pictureOf(QWidget& widget, const QByteArray& format) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  widget.grab().save(&buffer, "PNG");
+  widget.grab().save(&buffer, format.constData());
   return buffer.data();
+}
+
+// The format a file name's extension names, when the chart can be written in it ("svg", or an
+// image format Qt writes: "png", "jpg", "bmp", ...); else empty.
+QByteArray formatOf(const QString& path) {
+  const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+  if (suffix == "svg" || QImageWriter::supportedImageFormats().contains(suffix)) return suffix;
+  return {};
 }
 
 }  // namespace
 
-QString askImageFileName(QWidget* parent) {
+QString askImageFileName(QWidget* parent, const QString& title) {
   QFileDialog dialog(parent, QStringLiteral("Salvar imagem"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -48,15 +65,29 @@ QString askImageFileName(QWidget* parent) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
     dialog.setDefaultSuffix(filter == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
   });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    QString path = dialog.selectedFiles().constFirst();
+    if (!formatOf(path).isEmpty()) return path;
+    // Another extension ("relatorio.2024") gets the chosen type's, as a name without one does;
+    // a file of that name is not replaced unasked.
+    path += QLatin1Char('.') + dialog.defaultSuffix();
+    if (!QFileInfo::exists(path)) return path;
+    const auto answer =
+        QMessageBox::question(&dialog, title, QStringLiteral("%1 já existe.\nDeseja substituí-lo?").arg(path));
+    if (answer == QMessageBox::Yes) return path;
+  }
+  return {};
 }
 
-bool saveWidgetImage(QWidget& widget, const QString& path) {
-  const QByteArray bytes = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? svgOf(widget) : pngOf(widget);
+QString saveWidgetImage(QWidget& widget, const QString& path) {
+  const QByteArray format = formatOf(path);
+  const QByteArray bytes = format == "svg" ? svgOf(widget) : pictureOf(widget, format.isEmpty() ? "png" : format);
+  if (bytes.isEmpty()) return toQString(text::ansi("o formato da imagem não pôde ser gerado"));
   QSaveFile file(path);
-  if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly)) return false;
-  return file.write(bytes) == bytes.size() && file.commit();
+  // The cause as the system gave it: Qt's own text is English.
+  errno = 0;
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return {};
+  return toQString(errno != 0 ? text::systemErrorText(errno) : toAnsi(file.errorString()));
 }
 
 void copyWidgetImage(QWidget& widget) { QGuiApplication::clipboard()->setImage(widget.grab().toImage()); }

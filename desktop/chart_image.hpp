@@ -7,13 +7,15 @@ class QWidget;
 
 namespace qav94::desktop {
 
-// Asks for the file (PNG or SVG; the extension follows the chosen type when none is typed);
-// empty when cancelled.
-QString askImageFileName(QWidget* parent);
+// Asks for the file (PNG or SVG in the list; a name whose extension names no format the picture
+// is written in gets the chosen type's, asking before it replaces a file of that name); empty
+// when cancelled. title: the program's, for that question.
+QString askImageFileName(QWidget* parent, const QString& title);
 
-// Writes the widget's picture at its size: SVG for a name ending in ".svg", PNG otherwise.
-// False when the file could not be written (an existing file is then left as it was).
-bool saveWidgetImage(QWidget& widget, const QString& path);
+// Writes the widget's picture at its size, in the format its extension names (SVG, PNG, JPEG,
+// BMP, ... as Qt writes them). Empty when written, else the cause (Windows-1252 made QString);
+// an existing file is then left as it was.
+QString saveWidgetImage(QWidget& widget, const QString& path);
 
 void copyWidgetImage(QWidget& widget);
 

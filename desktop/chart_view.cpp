@@ -52,9 +52,12 @@ class ChartView : public ControlView {
   }
 
   void saveImage() {
-    const QString path = askImageFileName(&widget_);
-    if (path.isEmpty() || saveWidgetImage(widget_, path)) return;
-    chart_.owner().application().warningBox(toAnsi(QStringLiteral("Não foi possível gravar a imagem em ") + path));
+    kit::Application& application = chart_.owner().application();
+    const QString path = askImageFileName(&widget_, toQString(application.title()));
+    if (path.isEmpty()) return;
+    const QString cause = saveWidgetImage(widget_, path);
+    if (cause.isEmpty()) return;
+    application.warningBox(toAnsi(QStringLiteral("Não foi possível gravar a imagem em %1: %2.").arg(path, cause)));
   }
 
   kit::TChartControl& chart_;

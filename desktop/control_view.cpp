@@ -30,9 +30,7 @@ void ControlView::userAction(const std::function<void()>& action) const {
   if (!syncing()) dispatch(action);
 }
 
-void ControlView::dispatch(const std::function<void()>& action) const {
-  control_.owner().application().dispatch(action);
-}
+void ControlView::dispatch(const std::function<void()>& action) const { host_.runUserAction(action); }
 
 void ControlView::changed(kit::Change change) {
   const DepthGuard syncing(syncing_);

@@ -84,6 +84,7 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   QSize screenSize() const override;
   void formCursorChanged(const kit::Form& form, bool hourglass) override;
   void widgetChanged(QWidget& widget) override;
+  void runUserHandler(kit::Application& application, const std::function<void()>& handler) override;
 
   // True when a question is answered "Sim".
   bool showBox(kit::MessageKind kind, const QString& caption, const QString& text);

@@ -1,6 +1,7 @@
 #pragma once
 // The printer canvas on the desktop: the system's default printer, without a dialog; where
-// there is none, a PDF file in the folder the program names, called after the date and time.
+// there is none, a PDF file in the folder the program names (in the user's documents folder,
+// else home, when that folder cannot take a new file), called after the date and time.
 // Pages are handed on as they end, so a long report does not grow in memory.
 
 #include "kit/printer.hpp"
@@ -10,10 +11,14 @@
 
 #include <memory>
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace qav94::desktop {
+
+class SystemFile;
 
 class DesktopPrinter final : public kit::Printer {
  public:
@@ -39,12 +44,18 @@ class DesktopPrinter final : public kit::Printer {
  private:
   void fontChanged() override;
   void requireOpen() const;
+  // The document's PDF file, in the start folder or, when that cannot take a new file, in the
+  // user's documents folder or home. PrinterError naming the folders and causes.
+  void openDocumentFile(const QString& startFolder);
   // Raises the printer's error after an operation that failed.
   [[noreturn]] void fail(const char* what);
-  void close();
+  void discard();
 
   bool fileOnly_ = false;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;  // the printer, or the model of the PDF file's page
+  std::unique_ptr<SystemFile> pdfFile_;
+  std::unique_ptr<QPdfWriter> pdfWriter_;
+  QPagedPaintDevice* device_ = nullptr;  // what is painted on: the printer or the PDF writer
   std::unique_ptr<QPainter> painter_;
   QString file_;  // host path of the document's file, or empty
   std::string documentFile_;

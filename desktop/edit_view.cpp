@@ -1,10 +1,11 @@
+#include <QEvent>
+#include <QLineEdit>
+#include <QValidator>
+
 #include "desktop/control_view.hpp"
 #include "desktop/qt_text.hpp"
 #include "desktop/view_kinds.hpp"
 #include "kit/edit.hpp"
-
-#include <QLineEdit>
-#include <QValidator>
 
 namespace qav94::desktop {
 namespace {
@@ -38,6 +39,7 @@ class EditView : public ControlView {
         widget_(static_cast<QLineEdit&>(widget())),
         limit_(new TypingLimit(edit_, widget_)) {
     widget_.setValidator(limit_);
+    widget_.installEventFilter(this);
     connect(&widget_, &QLineEdit::textEdited, this,
             [this](const QString& text) { userAction([this, text = toAnsi(text)] { edit_.userSetText(text); }); });
   }
@@ -46,6 +48,15 @@ class EditView : public ControlView {
   QPalette::ColorRole backgroundRole() const override { return QPalette::Base; }
   QPalette::ColorRole textRole() const override { return QPalette::Text; }
   void detach() override { limit_->detach(); }
+
+  // Tabbing into a field selects its text and scrolls it to the end: a read-only one, which the
+  // user cannot scroll back by typing, shows its start again when the focus leaves.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &widget_ && event->type() == QEvent::FocusOut && widget_.isReadOnly()) {
+      widget_.setCursorPosition(0);
+    }
+    return ControlView::eventFilter(watched, event);
+  }
 
   void apply(kit::Change change) override {
     switch (change) {

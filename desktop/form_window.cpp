@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "desktop/control_layout.hpp"
+#include "desktop/depth_guard.hpp"
 #include "desktop/drag_source.hpp"
 #include "desktop/font_mapping.hpp"
 #include "desktop/qt_color.hpp"
@@ -95,7 +96,7 @@ void FormWindow::layOut(QWidget& container) {
 void FormWindow::formChanged(kit::Change change) {
   switch (change) {
     case kit::Change::Geometry:
-      applyGeometry();
+      if (followingMove_ == 0) applyGeometry();
       break;
     case kit::Change::Style:
       applyFrame();
@@ -198,7 +199,11 @@ void FormWindow::followFocus(QWidget* now) {
   }
 }
 
-void FormWindow::dispatch(const std::function<void()>& action) const { form_.application().dispatch(action); }
+void FormWindow::dispatch(const std::function<void()>& action) const {
+  host_.runUserHandler(form_.application(), action);
+}
+
+void FormWindow::runUserAction(const std::function<void()>& action) { dispatch(action); }
 
 bool FormWindow::event(QEvent* event) {
   if (detached_) return QWidget::event(event);
@@ -251,6 +256,17 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+// A move that is not the placement's own is the user's (or the window manager's): the form's
+// Left and Top follow it, so that the form placing itself again moves the window back.
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (detached_ || !isVisible() || isMaximized() || placement_.settling()) return;
+  const QPoint at = placement_.frameTopLeft() - host_.screenOrigin();
+  if (at == QPoint(form_.left(), form_.top())) return;
+  const DepthGuard following(followingMove_);
+  form_.userMove(at.x(), at.y());
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {

@@ -42,6 +42,7 @@ class FormWindow : public QWidget, private ViewHost {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -51,6 +52,7 @@ class FormWindow : public QWidget, private ViewHost {
  private:
   void placementChanged(ControlView& view) override;
   void contentChanged(QWidget& widget) override;
+  void runUserAction(const std::function<void()>& action) override;
 
   ControlView& ensureView(kit::Control& control);
   void layOut(QWidget& container);
@@ -74,6 +76,7 @@ class FormWindow : public QWidget, private ViewHost {
   QEventLoop* modalLoop_ = nullptr;
   QMetaObject::Connection focusConnection_;
   bool detached_ = false;
+  int followingMove_ = 0;  // telling the form where the user moved the window
 };
 
 }  // namespace qav94::desktop

@@ -25,7 +25,7 @@ class ListBoxModel : public QAbstractListModel {
         index.row() >= list_->count()) {
       return {};
     }
-    return toQString(list_->items()[static_cast<std::size_t>(index.row())]);
+    return toQString(list_->shownText(index.row()));
   }
 
   void reload() {
@@ -81,13 +81,10 @@ class ListBoxView : public ControlView {
         model_(new ListBoxModel(list, &widget_)) {
     widget_.setModel(model_);
     widget_.setSelectionMode(QAbstractItemView::SingleSelection);
-    widget_.setUniformItemSizes(true);
     widget_.setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     widget_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     widget_.setFrameShape(QFrame::Box);
     widget_.setLineWidth(1);
-    // The old list box clipped long lines; it had no horizontal scroll bar.
-    widget_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget_.setTextElideMode(Qt::ElideNone);
     connect(widget_.selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { highlightMoved(current); });
@@ -110,7 +107,15 @@ class ListBoxView : public ControlView {
   void detach() override { model_->detach(); }
 
   void apply(kit::Change change) override {
-    if (change == kit::Change::Items) {
+    if (change == kit::Change::Style) {
+      applyScrolling();
+      // Only new shown columns change the texts (the hourglass is a style change too).
+      if (list_.shownColumns() != shownColumns_) {
+        shownColumns_ = list_.shownColumns();
+        model_->reload();
+        showHighlight();
+      }
+    } else if (change == kit::Change::Items) {
       model_->reload();
       showHighlight();
     } else if (change == kit::Change::Selection) {
@@ -123,6 +128,14 @@ class ListBoxView : public ControlView {
   }
 
  private:
+  // The old list box clipped long lines; one that scrolls them measures every line (a uniform
+  // size would be the first line's).
+  void applyScrolling() {
+    const bool scroll = list_.horizontalScroll();
+    widget_.setHorizontalScrollBarPolicy(scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    widget_.setUniformItemSizes(!scroll);
+  }
+
   void showHighlight() {
     const int index = list_.itemIndex();
     QItemSelectionModel& selection = *widget_.selectionModel();
@@ -158,6 +171,7 @@ class ListBoxView : public ControlView {
   bool movedDuringPress_ = false;
   bool scrollReportPending_ = false;
   int shownTopIndex_ = 0;
+  int shownColumns_ = 0;
 };
 
 }  // namespace

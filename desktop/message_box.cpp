@@ -1,9 +1,28 @@
 #include "desktop/message_box.hpp"
 
 #include <QAbstractButton>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QTimer>
 
 namespace qav94::desktop {
+namespace {
+
+// A box is laid out for its text alone, and the window manager cut the caption of a small one
+// to "q...4": the box is made wide enough for the caption in a bold title font beside the title
+// bar's icon and buttons (squares about a line high each, with room to spare).
+void makeRoomForCaption(QMessageBox& box, const QString& caption) {
+  QFont title = box.font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (layout == nullptr) return;
+  const int width = metrics.horizontalAdvance(caption) + 8 * metrics.height();
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
+                  layout->columnCount());
+}
+
+}  // namespace
 
 QMessageBox::Icon iconFor(kit::MessageKind kind) {
   switch (kind) {
@@ -35,6 +54,7 @@ bool runMessageBox(kit::MessageKind kind, const QString& caption, const QString&
     box.setDefaultButton(QMessageBox::No);
   }
   box.setEscapeButton(question ? QMessageBox::No : QMessageBox::Ok);
+  makeRoomForCaption(box, caption);
   if (watcher) {
     QTimer::singleShot(0, &box, [&box, &watcher] {
       watcher(box);

@@ -39,6 +39,10 @@ void ScreenPlacement::place(QPoint frameTopLeft) {
   apply();
 }
 
+bool ScreenPlacement::settling() const {
+  return wanted_ && corrections_ > 0 && settling_.isValid() && settling_.elapsed() < settlingMs;
+}
+
 // The window system tells the frame it has put around a window it shows. A hidden window has
 // none (the frame is taken away with it), and the one it had is the best guess for its next show.
 QMargins ScreenPlacement::frameMargins() {
@@ -78,8 +82,8 @@ void ScreenPlacement::apply() {
 bool ScreenPlacement::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool told = type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
-  if (watched == &window_ && told && wanted_ && window_.isVisible() && corrections_ > 0 &&
-      settling_.elapsed() < settlingMs && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+  if (watched == &window_ && told && settling() && window_.isVisible() &&
+      !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
       (frameMargins() != assumed_ || frameTopLeft() != placedAt_)) {
     --corrections_;
     apply();

@@ -29,13 +29,17 @@ class ScreenPlacement : public QObject {
   void place(QPoint frameTopLeft);
   // The window is placed by nobody else (maximised): its frame changing moves nothing.
   void forget() { wanted_.reset(); }
+  // A placement is still being put right while the window system settles the frame: a move now
+  // is the placement's own, not the user's.
+  bool settling() const;
+  // Where the window's frame is, from the window system's frame.
+  QPoint frameTopLeft();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QMargins frameMargins();
-  QPoint frameTopLeft();
   void apply();
 
   QWidget& window_;

@@ -1,6 +1,8 @@
 #pragma once
 // What a control view asks of the window it lives in.
 
+#include <functional>
+
 class QWidget;
 
 namespace qav94::desktop {
@@ -13,6 +15,8 @@ class ViewHost {
   virtual void placementChanged(ControlView& view) = 0;
   // The widget shows something new; repaintNow paints such widgets inside a running handler.
   virtual void contentChanged(QWidget& widget) = 0;
+  // Runs the handler of a user's action on the control.
+  virtual void runUserAction(const std::function<void()>& action) = 0;
 
  protected:
   ~ViewHost() = default;

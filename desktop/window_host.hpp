@@ -1,12 +1,15 @@
 #pragma once
 // What a form's window asks of the platform that owns it.
 
+#include <functional>
+
 #include <QPoint>
 #include <QSize>
 
 class QWidget;
 
 namespace qav94::kit {
+class Application;
 class Form;
 }
 
@@ -26,6 +29,9 @@ class WindowHost {
   virtual void formCursorChanged(const kit::Form& form, bool hourglass) = 0;
   // A widget shows something new that is not painted yet.
   virtual void widgetChanged(QWidget& widget) = 0;
+  // Runs a handler the user's input started (a click, a key, a close box, a drop); input that
+  // comes while it runs is not handed on after it.
+  virtual void runUserHandler(kit::Application& application, const std::function<void()>& handler) = 0;
 
  protected:
   ~WindowHost() = default;

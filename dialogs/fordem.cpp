@@ -22,10 +22,12 @@ TFORDEM::TFORDEM(Program& program) : kit::Form(program.application(), "FORDEM"),
   setUpLabel(Label1, 16, 48, ansi("Variáveis Disponíveis"));
   ListBox1.setBounds(16, 66, 225, 225);
   ListBox1.setFont(listFont);
+  ListBox1.setShownColumns(request::kLabelColumns);
   setUpButton(Button1, 249, 160, 33, 33, ">");
   setUpLabel(Label2, 290, 48, ansi("Variáveis Selecionadas"));
   ListBox2.setBounds(290, 66, 239, 225);
   ListBox2.setFont(listFont);
+  ListBox2.setShownColumns(request::kLabelColumns);
   setUpButton(Button3, 537, 160, 41, 33, ">");
   setUpButton(Button4, 537, 200, 41, 33, ">>");
 

@@ -28,6 +28,7 @@ TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA"),
   setUpLabel(Label1, 16, 56, ansi("Variáveis Disponíveis"));
   ListBox1.setBounds(16, 74, 193, 121);
   ListBox1.setFont(listFont);
+  ListBox1.setShownColumns(request::kLabelColumns);
   ListBox1.setItems(variableLines());
   setUpButton(Button1, 217, 96, 33, 33, ">");
   setUpButton(Button2, 217, 136, 33, 33, ">>");
@@ -35,6 +36,7 @@ TFVARIA::TFVARIA(Program& program) : kit::Form(program.application(), "FVARIA"),
   setUpLabel(Label2, 258, 56, ansi("Variáveis  Selecionadas"));
   ListBox2.setBounds(258, 74, 193, 121);
   ListBox2.setFont(listFont);
+  ListBox2.setShownColumns(request::kLabelColumns);
   setUpButton(Button3, 459, 96, 41, 33, ">");
   setUpButton(Button4, 459, 136, 41, 33, ">>");
 

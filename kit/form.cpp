@@ -273,6 +273,8 @@ void Form::userDrop(Control& source, int x, int y) {
   });
 }
 
+void Form::userMove(int left, int top) { setBounds(left, top, width(), height()); }
+
 ObserverId Form::observe(Observer observer) { return observers_.add(std::move(observer)); }
 void Form::unobserve(ObserverId id) { observers_.remove(id); }
 

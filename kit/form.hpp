@@ -126,6 +126,10 @@ class Form : public Bounded {
   void closeByCloseBox();
   // The user dropped a dragged control at client point (x, y).
   void userDrop(Control& source, int x, int y);
+  // The user (or the window system) moved the window to (left, top), its outer top left in
+  // screen coordinates: Left and Top follow, as the old form's did, so that a form placing itself
+  // again puts the window back. No handler runs.
+  void userMove(int left, int top);
 
   ObserverId observe(Observer observer);
   void unobserve(ObserverId id);

@@ -95,6 +95,18 @@ void ListBox::setSorted(bool sorted) {
   if (sorted_) setItems(items_);
 }
 
+void ListBox::setShownColumns(int columns) { assign(shownColumns_, std::max(columns, 0), Change::Style); }
+
+std::string ListBox::shownText(int index) const {
+  const std::string& line = item(index);
+  if (shownColumns_ == 0) return line;
+  const std::string_view shown = std::string_view(line).substr(0, static_cast<std::size_t>(shownColumns_));
+  const std::size_t end = shown.find_last_not_of(" \t");
+  return std::string(shown.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+void ListBox::setHorizontalScroll(bool scroll) { assign(horizontalScroll_, scroll, Change::Style); }
+
 void ListBox::setItemIndex(int index) {
   assign(itemIndex_, (index >= 0 && index < count()) ? index : -1, Change::Selection);
 }

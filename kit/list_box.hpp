@@ -32,6 +32,18 @@ class ListBox : public Control {
   // Turning sorting on sorts the present lines.
   void setSorted(bool sorted);
 
+  // Lines are shown up to this column (0: whole), without the blanks and tabs before it: the
+  // columns after it hold what the program reads (a column name), not what the user reads.
+  // The lines themselves are unchanged.
+  int shownColumns() const { return shownColumns_; }
+  void setShownColumns(int columns);
+  // Line index as the user sees it.
+  std::string shownText(int index) const;
+
+  // A line longer than the list is shown whole, with a horizontal scroll bar when one is.
+  bool horizontalScroll() const { return horizontalScroll_; }
+  void setHorizontalScroll(bool scroll);
+
   // -1 = nothing highlighted. Setting a position that names no line (negative or at or past
   // the end) leaves nothing highlighted, as the old list control did; it is no error.
   int itemIndex() const { return itemIndex_; }
@@ -59,6 +71,8 @@ class ListBox : public Control {
 
   std::vector<std::string> items_;
   bool sorted_ = false;
+  int shownColumns_ = 0;
+  bool horizontalScroll_ = false;
   int itemIndex_ = -1;
   int topIndex_ = 0;
 };

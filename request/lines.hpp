@@ -17,6 +17,8 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t c
 
 // The SQL name of the result column a line names: columns 52 onward, at most 10 characters.
 std::string columnName(std::string_view line);
+// The columns before it hold the line's label, what a list shows the user.
+constexpr int kLabelColumns = 51;
 
 // A variable line is a measure when it begins with "AR", "QU" or "PR"; any other line is one of
 // the identification lines.

@@ -1,6 +1,7 @@
 // TFRESULTADO::BitBtn3Click, "IMPRIMIR", and Cabecalho: the result as a paged report on the
 // default printer, one block of label and value lines per record.
 
+#include <filesystem>
 #include <vector>
 
 #include "kit/application.hpp"
@@ -8,6 +9,7 @@
 #include "result/report_lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
+#include "text/path_text.hpp"
 
 namespace qav94::program {
 
@@ -57,10 +59,10 @@ void TFRESULTADO::BitBtn3Click() {
   Label2.setCaption("Imprimindo, aguarde....");
   setOutputButtonsEnabled(false);
   kit::Platform& platform = application().platform();
-  // The status is on screen before the long print starts.
+  setCursor(kit::Cursor::HourGlass);
+  // The status and the hourglass are on screen before the long print starts.
   platform.repaintNow(Label2);
   kit::Printer& printer = platform.printer();
-  setCursor(kit::Cursor::HourGlass);
   try {
     printReport(printer);
   } catch (...) {
@@ -71,12 +73,14 @@ void TFRESULTADO::BitBtn3Click() {
     setOutputButtonsEnabled(true);
     throw;
   }
-  // A report that went to a file names it; the file lies in the start directory, and the
-  // name alone fits the status line.
+  // A report that went to a file names it: by its name alone in the start directory, with its
+  // folder where the start directory could not take it.
   setCursor(kit::Cursor::Default);
   const std::string file = printer.documentFile();
-  const std::string name = file.substr(file.find_last_of("\\/") + 1);
-  Label2.setCaption(ansi("Impressão concluida") + (name.empty() ? "" : "  " + name));
+  const std::filesystem::path folder = text::hostPath(file).parent_path();
+  const bool inStartFolder = folder.lexically_normal() == text::hostPath(program_.DirInicial).lexically_normal();
+  const std::string shown = inStartFolder ? file.substr(file.find_last_of("\\/") + 1) : file;
+  Label2.setCaption(ansi("Impressão concluida") + (shown.empty() ? "" : "  " + shown));
   setOutputButtonsEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include "design/design.hpp"
 #include "design/placement.hpp"
 #include "kit/application.hpp"
+#include "request/lines.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 
@@ -33,7 +34,11 @@ TFROTEIRO::TFROTEIRO(Program& program) : kit::Form(program.application(), "FROTE
     setUpLabel(part.label, part.left, part.top - 18, ansi(part.caption));
     part.list.setBounds(part.left, part.top, part.width, part.height);
     part.list.setFont(fixedPitch);
+    part.list.setHorizontalScroll(true);  // each line whole: a criterion cut at "> 100(" reads as 100
   }
+  // The variables and the ordering in words, without the column names after them.
+  ListBox2.setShownColumns(request::kLabelColumns);
+  ListBox5.setShownColumns(request::kLabelColumns);
 
   setUpLabel(Label9, 16, 292, ansi("(1) - Cultura Temporária"));
   setUpLabel(Label10, 16, 310, ansi("(2) - Cultura Permanente"));

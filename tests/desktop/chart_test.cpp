@@ -217,7 +217,7 @@ TEST_F(ChartTest, ChartsOfManyRowsDrawEveryValueWithLegibleTexts) {
         }
         const QFontMetricsF metrics(axes.constFirst()->labelsFont());
         EXPECT_GE(texts.size(), 10);
-        EXPECT_LE(texts.size() * metrics.height(), plot.width());
+        EXPECT_LE(static_cast<double>(texts.size()) * metrics.height(), plot.width());
         // Each text names its point, evenly spaced: "<number> <name>", whole or cut at its end.
         std::vector<int> numbers;
         for (const QString& text : texts) {
@@ -247,7 +247,9 @@ TEST_F(ChartTest, ChartsOfManyRowsDrawEveryValueWithLegibleTexts) {
           widest = std::max(widest, QFontMetricsF(drawn.legend()->font()).horizontalAdvance(marker->label()));
         }
         EXPECT_EQ(drawn.legend()->markers().size(), c.columns);
-        if (drawn.legend()->alignment() == Qt::AlignRight) EXPECT_GE(legend.width(), widest);
+        if (drawn.legend()->alignment() == Qt::AlignRight) {
+          EXPECT_GE(legend.width(), widest);
+        }
       }
     });
   });
@@ -319,8 +321,44 @@ TEST_F(ChartTest, AnImageThatCannotBeWrittenIsReported) {
     });
   });
   ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_TRUE(boxes[0].contains(QStringLiteral("no-such-folder/grafico.png"))) << boxes[0].toStdString();
+  // The file and the cause the system gave, in the user's language.
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("no-such-folder/grafico.png: arquivo ou diretório inexistente.")))
+      << boxes[0].toStdString();
   EXPECT_EQ(boxIcons[0], QMessageBox::Warning);
+}
+
+// The picture is written in the format its name's extension names; a name whose extension
+// names none gets the chosen type's.
+TEST_F(ChartTest, TheImageIsWrittenInTheFormatItsExtensionNames) {
+  struct Case {
+    const char* typed;
+    const char* filter;
+    const char* written;
+    QByteArray start;  // the format's first bytes
+  };
+  const Case cases[] = {
+      {"grafico.jpg", "Imagem PNG (*.png)", "grafico.jpg", QByteArray("\xFF\xD8\xFF")},
+      {"grafico.BMP", "Imagem PNG (*.png)", "grafico.BMP", QByteArray("BM")},
+      {"grafico.PNG", "Imagem SVG (*.svg)", "grafico.PNG", QByteArray("\x89PNG")},
+      {"relatorio.2024", "Imagem PNG (*.png)", "relatorio.2024.png", QByteArray("\x89PNG")},
+      {"relatorio.2024", "Imagem SVG (*.svg)", "relatorio.2024.svg", QByteArray("<?xml")},
+  };
+  runProgram([&] {
+    goToToolbar();
+    chooseRequest(1);
+    whileResultShows([&] {
+      chart({3, 2, 4, 3});
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        saveImage(folder.filePath(QString::fromLatin1(c.typed)), QString::fromLatin1(c.filter));
+        QFile written(folder.filePath(QString::fromLatin1(c.written)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith(c.start));
+      }
+      EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("relatorio.2024"))));
+    });
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
 }
 
 }  // namespace

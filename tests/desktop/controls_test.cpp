@@ -117,6 +117,23 @@ TEST_F(ControlsTest, ListClicksKeysAndDoubleClicksGoBackThroughTheList) {
   EXPECT_EQ(form.clicks["ListBox1"], clicksBefore);
 }
 
+TEST_F(ControlsTest, AReadOnlyEditShowsItsStartAgainWhenTheFocusLeaves) {
+  auto& edit = widgetAs<QLineEdit>(form.Edit1);
+  form.Edit1.setReadOnly(true);
+  form.Edit1.setText("AP-ARROZ(EM CASCA)(1)                              AP504 and more text past the box");
+  EXPECT_EQ(edit.cursorPosition(), 0);  // a program text shows from its start
+  window().activateWindow();
+  edit.setFocus(Qt::TabFocusReason);  // Tab selects all, the end in view
+  processEvents();
+  ASSERT_TRUE(edit.hasFocus());
+  edit.end(false);
+  ASSERT_GT(edit.cursorPosition(), 0);
+  widgetAs<QLineEdit>(form.MaskEdit1).setFocus(Qt::TabFocusReason);
+  processEvents();
+  EXPECT_EQ(edit.cursorPosition(), 0);
+  EXPECT_FALSE(edit.hasSelectedText());
+}
+
 TEST_F(ControlsTest, TypingGoesBackThroughTheEdit) {
   auto& edit = widgetAs<QLineEdit>(form.Edit1);
   typeText(&edit, QString::fromUtf8("maçã"));

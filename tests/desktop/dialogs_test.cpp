@@ -1,13 +1,15 @@
 // The variables, products and ordering dialogs on the desktop: opened from the toolbar, used
 // with the keyboard and the mouse, closed with Enter and Esc; a screenshot of each state.
 
+#include <functional>
+
 #include <QApplication>
 #include <QListView>
 #include <QRadioButton>
-
-#include <functional>
+#include <QScrollBar>
 
 #include "program_fixture.hpp"
+#include "request/criterion_lines.hpp"
 
 namespace qav94::desktop::test {
 namespace {
@@ -72,6 +74,11 @@ class DialogsTest : public ProgramTest {
     processEvents();
   }
 
+  QString shownLine(const kit::ListBox& list, int row) {
+    const QAbstractItemModel& model = *widgetAs<QListView>(list).model();
+    return model.data(model.index(row, 0)).toString();
+  }
+
   std::string productLine(std::string_view code) const {
     for (const std::string& product : program.Fprod.ListBox1.items()) {
       if (product.substr(54, 3) == code) return product;
@@ -96,6 +103,9 @@ TEST_F(DialogsTest, VariablesChosenWithTheKeyboardAndConfirmedWithEnter) {
       press(Qt::Key_Return);          // Enter on the focused ">"
       clickRow(d.ListBox3, 3, true);  // the description of AREA_PLANTADA
       EXPECT_EQ(d.ListBox2.count(), 2);
+      // The label, without the tabs and the tag after it; the line itself unchanged.
+      EXPECT_EQ(shownLine(d.ListBox2, 1), QStringLiteral("AREA_PLANTADA"));
+      EXPECT_EQ(d.ListBox2.item(1), d.ListBox1.item(3));
       saveScreenshot(window, QStringLiteral("variables-chosen"));
       clickRow(d.ListBox1, 0);
       press(Qt::Key_Return);  // from the list: the default button, "OK"
@@ -160,6 +170,8 @@ TEST_F(DialogsTest, OrderingChosenWithTheMouseAndCancelledWithEsc) {
       QTest::mouseClick(radios[1], Qt::LeftButton, {}, QPoint(5, radios[1]->height() / 2));
       EXPECT_EQ(d.RadioGroup1.itemIndex(), 1);
       EXPECT_EQ(d.ListBox2.count(), 2);
+      EXPECT_EQ(shownLine(d.ListBox1, 5), QStringLiteral("QT-ARROZ(EM CASCA)(1)"));
+      EXPECT_EQ(shownLine(d.ListBox2, 1), QStringLiteral("NOME DO ITEM"));
       saveScreenshot(window, QStringLiteral("ordering-chosen"));
       press(Qt::Key_Escape);
     });
@@ -220,10 +232,30 @@ TEST_F(DialogsTest, TheSummaryShowsTheRequestTheDialogsBuilt) {
       program.FORDEM.RadioGroup1.userSelect(1);
       program.FORDEM.BitBtn1.click();
     });
+    // Two criteria, the second one's display line longer than the list is wide.
+    const std::string variable = program.FORDEM.ListBox1.item(3);
+    const std::string value = "1000" + std::string(11, ' ');
+    for (std::size_t position : {0U, 1U}) {
+      program.FCRITERIO.ListBox1.add(request::criterionDisplayLine(position, variable, ">", value));
+      program.FCRITERIO.ListBox4.add(request::criterionFragment(position, variable, ">", value));
+    }
     inDialog(program.FROTEIRO, program.fundo2.SpeedButton5, [this](FormWindow& window) {
       EXPECT_EQ(widgetAs<QListView>(program.FROTEIRO.ListBox4).model()->rowCount(), 2);
       EXPECT_EQ(widgetAs<QListView>(program.FROTEIRO.ListBox2).model()->rowCount(), 4);
       EXPECT_EQ(widgetAs<QListView>(program.FROTEIRO.ListBox5).model()->rowCount(), 1);
+      // Variables and ordering in words, without their column names.
+      EXPECT_EQ(shownLine(program.FROTEIRO.ListBox2, 3), QStringLiteral("QUANTIDADE"));
+      EXPECT_EQ(shownLine(program.FROTEIRO.ListBox5, 0), QStringLiteral("QT-ARROZ(EM CASCA)(1)"));
+      // A criterion is shown whole: the list scrolls to its end.
+      auto& criteria = widgetAs<QListView>(program.FROTEIRO.ListBox3);
+      EXPECT_EQ(shownLine(program.FROTEIRO.ListBox3, 1), toQString(program.FCRITERIO.ListBox1.item(1)));
+      const QString whole = shownLine(program.FROTEIRO.ListBox3, 1).trimmed();
+      ASSERT_GT(criteria.fontMetrics().horizontalAdvance(whole), criteria.viewport()->width());
+      EXPECT_TRUE(criteria.horizontalScrollBar()->isVisible());
+      criteria.horizontalScrollBar()->setValue(criteria.horizontalScrollBar()->maximum());
+      processEvents();
+      const QRect line = criteria.visualRect(criteria.model()->index(1, 0));
+      EXPECT_LE(line.left() + criteria.fontMetrics().horizontalAdvance(whole), criteria.viewport()->width());
       saveScreenshot(window, QStringLiteral("summary-of-the-dialogs"));
       press(Qt::Key_Return);
     });

@@ -1,15 +1,20 @@
 // Saving and printing a result on the desktop: the save dialog's answer to the two files, and
 // the report as a PDF file in the start directory where no printer is used.
 
+#include <atomic>
 #include <signal.h>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -202,8 +207,155 @@ TEST_F(OutputTest, APdfFileCutShortIsAFailedPrintAndIsRemoved) {
     EXPECT_EQ(label2(), QStringLiteral("Impressão não concluida"));
   });
   ASSERT_EQ(boxes.size(), 1u);
+  // The cause the system gave, in the user's language.
   EXPECT_TRUE(boxes[0].contains(QStringLiteral("PDF"))) << boxes[0].toStdString();
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("o arquivo excede o tamanho permitido"))) << boxes[0].toStdString();
   EXPECT_TRUE(QDir(start.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A folder the program cannot write a new file into: a read-only one for a user; root writes
+// anywhere but in the kernel's /sys.
+QString folderThatRefusesNewFiles(const QTemporaryDir& scratch) {
+  if (::geteuid() == 0) return QStringLiteral("/sys");
+  const QString folder = QDir(scratch.path()).filePath(QStringLiteral("read-only"));
+  QDir().mkpath(folder);
+  QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  return folder;
+}
+
+// The user's folders for a test: HOME set to a scratch folder, restored afterwards.
+class UserHome {
+ public:
+  UserHome() : previous_(qgetenv("HOME")) { qputenv("HOME", home.path().toLocal8Bit()); }
+  ~UserHome() { qputenv("HOME", previous_); }
+  UserHome(const UserHome&) = delete;
+  UserHome& operator=(const UserHome&) = delete;
+
+  QTemporaryDir home;
+
+ private:
+  QByteArray previous_;
+};
+
+// A start folder that cannot take the PDF (a shared or installed data folder) sends it to the
+// user's documents folder, else home; the status line names it with its folder.
+class PdfFolderTest : public OutputTest {
+ protected:
+  void printsInto(const QString& expectedFolder) {
+    QTemporaryDir scratch;
+    program.DirInicial = text::programPathText(folderThatRefusesNewFiles(scratch).toStdString());
+    inResultWindow([&] {
+      clickButton(program.FRESULTADO.BitBtn3);
+      processEvents();
+      const QStringList pdfs = QDir(expectedFolder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+      ASSERT_EQ(pdfs.size(), 1);
+      EXPECT_EQ(label2(), QStringLiteral("Impressão concluida  ") + QDir(expectedFolder).filePath(pdfs[0]));
+      QFile pdf(QDir(expectedFolder).filePath(pdfs[0]));
+      ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(pdf.readAll().trimmed().endsWith("%%EOF"));
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+  }
+
+  UserHome user;
+};
+
+TEST_F(PdfFolderTest, APdfTheStartFolderCannotTakeGoesToTheDocumentsFolder) {
+  const QString documents = QDir(user.home.path()).filePath(QStringLiteral("Documents"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  printsInto(documents);
+}
+
+TEST_F(PdfFolderTest, WithoutADocumentsFolderItGoesHome) { printsInto(user.home.path()); }
+
+// Clicks on the greyed buttons while a long print runs, as a user's clicks queued meanwhile:
+// when the print ends they are dropped, not replayed as a second print and a save dialog.
+TEST_F(OutputTest, ClicksOnTheDisabledButtonsDuringAPrintAreDropped) {
+  int dialogs = 0;
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    ++dialogs;
+    dialog.reject();
+  });
+  runProgram([&] {
+    goToToolbar();
+    // A dozen products: a report of many pages (more would pass the column limit).
+    chooseRequest(12);
+    QTimer::singleShot(0, [&] {
+      settle();
+      // Press and release at the middle of each button, made here: widgets are the GUI thread's.
+      std::vector<std::pair<QWidget*, QMouseEvent*>> clicks;
+      for (const kit::BitBtn* button : {&program.FRESULTADO.BitBtn3, &program.FRESULTADO.BitBtn4}) {
+        QWidget* widget = &widgetOf(*button);
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+          clicks.emplace_back(widget,
+                              new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        }
+      }
+      std::atomic<bool> postedWhilePrinting = false;
+      std::thread clicker([&] {
+        const QDir starts(start.path());
+        // The document's file is made as the print starts.
+        while (starts.entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty()) std::this_thread::yield();
+        for (const auto& [widget, click] : clicks) QCoreApplication::postEvent(widget, click);
+        // A document still being written has no trailer yet.
+        QFile pdf(starts.filePath(starts.entryList({QStringLiteral("*.pdf")}, QDir::Files).constFirst()));
+        postedWhilePrinting = pdf.open(QIODevice::ReadOnly) && !pdf.readAll().contains("%%EOF");
+      });
+      clickButton(program.FRESULTADO.BitBtn3);
+      clicker.join();
+      EXPECT_TRUE(postedWhilePrinting) << "the print ended before the clicks came";
+      processEvents();
+      clickButton(program.FRESULTADO.BitBtn1);
+    });
+    clickSpeedButton(program.fundo2.SpeedButton4);
+  });
+  EXPECT_EQ(QDir(start.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+}
+
+// A double click on "IMPRIMIR" prints once; on "GRAVAR", its second click does not reach the
+// save dialog the first one opened under the pointer (it would land on "Cancelar").
+TEST_F(OutputTest, ADoubleClickOnPrintOrSaveIsOneClick) {
+  int dialogs = 0;
+  bool openAfterSecondClick = false;
+  platform.watchFileDialogs([&](QFileDialog& dialog) {
+    ++dialogs;
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+    ASSERT_NE(cancel, nullptr);
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(cancel, Qt::LeftButton);
+    QTest::mouseRelease(cancel, Qt::LeftButton);
+    QTimer::singleShot(50, &dialog, [&] {
+      openAfterSecondClick = dialog.isVisible();
+      dialog.reject();
+    });
+  });
+  inResultWindow([&] {
+    QWidget& print = widgetOf(program.FRESULTADO.BitBtn3);
+    QTest::mousePress(&print, Qt::LeftButton);
+    QTest::mouseRelease(&print, Qt::LeftButton);
+    // QTest puts a double click's time between clicks; a double click's second press comes
+    // within it.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mousePress(&print, Qt::LeftButton);
+    QTest::mouseRelease(&print, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(QDir(start.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+
+    // The second press comes while the first click's dialog is up: the watcher sends it.
+    QWidget& save = widgetOf(program.FRESULTADO.BitBtn4);
+    QTest::mousePress(&save, Qt::LeftButton);
+    QTest::mouseRelease(&save, Qt::LeftButton);
+    processEvents();
+  });
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(openAfterSecondClick);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "desktop/drag_source.hpp"
+#include "desktop/message_box.hpp"
 #include "desktop/screen_fit.hpp"
 #include "desktop/window_frame.hpp"
 #include "desktop_fixture.hpp"
@@ -92,6 +93,7 @@ class SelfPlacingForm : public CountingForm {
   using CountingForm::CountingForm;
   void FormActivate() override {
     CountingForm::FormActivate();
+    setLeft(40);
     setTop(206);
   }
 };
@@ -104,6 +106,35 @@ TEST_F(WindowTest, AFormPlacingItselfOnActivationHasItsFrameThereFromTheFirstSho
   FormWindow& window = windowOf(list);
   EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
   first.Show();
+  list.Show();
+  settle();
+  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+}
+
+TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlacesItself) {
+  SelfPlacingForm list(app, "Lista");
+  first.Show();
+  list.Show();
+  settle();
+  FormWindow& window = windowOf(list);
+  QTest::qWait(1100);  // the window system has settled the frame: a move now is the user's
+  const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  window.move(origin + QPoint(-250, 500));
+  processEvents();
+  // The user's move stands, and the form knows where the window went.
+  EXPECT_LT(window.frameGeometry().left(), origin.x());
+  EXPECT_EQ(QPoint(list.left(), list.top()), window.frameGeometry().topLeft() - origin);
+  windowOf(first).activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &first; }));
+  windowOf(list).activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &list; }));
+  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  // Shown again after a hiding, the same.
+  QTest::qWait(1100);
+  window.move(origin + QPoint(-250, 500));
+  processEvents();
+  list.Close();
+  settle();
   list.Show();
   settle();
   EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
@@ -171,6 +202,24 @@ TEST_F(WindowTest, TheUserReturningToAnotherWindowActivatesItsForm) {
   ASSERT_TRUE(waitUntil([&] { return first.activations == 2; }));
   EXPECT_EQ(second.deactivations, 1);
   EXPECT_EQ(app.activeForm(), &first);
+}
+
+TEST(MessageBox, IsWideEnoughForItsCaptionBesideTheTitleBarsButtons) {
+  for (const QString& caption :
+       {QStringLiteral("qav94"), QStringLiteral("SAFRALIS 1994 - uma legenda bem mais longa")}) {
+    int width = 0;
+    QFont title;
+    runMessageBox(kit::MessageKind::Plain, caption, QStringLiteral("Digite um valor"), nullptr,
+                  [&](const QMessageBox& box) {
+                    width = box.width();
+                    title = box.font();
+                  });
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    // The window manager's icon and buttons beside the caption: the box laid out for its text
+    // alone left no room for "qav94" (a window manager cut it to "q...4").
+    EXPECT_GE(width, metrics.horizontalAdvance(caption) + 7 * metrics.height()) << caption.toStdString();
+  }
 }
 
 TEST_F(WindowTest, MessageBoxIconsFollowTheirKind) {

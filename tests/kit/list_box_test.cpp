@@ -96,6 +96,28 @@ TEST_F(ListBoxTest, AddReturnsTheSortedPlaceAndUnsortedListsAppend) {
   EXPECT_EQ(list.items(), (std::vector<std::string>{"A", ansi("Á"), "B", "C", "D"}));
 }
 
+TEST_F(ListBoxTest, ShownColumnsShowTheLabelAndKeepTheLine) {
+  const std::string area = "AREA_PLANTADA" + std::string(34, ' ') + "\t\t\t\tAP";  // tag at column 52
+  const std::string name = "NOME DO ITEM" + std::string(39, ' ') + "NOME_ITEM";
+  const std::string product = "AP-ARROZ(EM CASCA)(1)" + std::string(30, ' ') + "AP504";
+  const std::string full(60, 'X');
+  list.setItems({area, name, product, full, "", "  "});
+  struct Case {
+    int columns;
+    std::vector<std::string> shown;
+  };
+  for (const Case& c :
+       {Case{51, {"AREA_PLANTADA", "NOME DO ITEM", "AP-ARROZ(EM CASCA)(1)", std::string(51, 'X'), "", ""}},
+        Case{4, {"AREA", "NOME", "AP-A", "XXXX", "", ""}}, Case{0, {area, name, product, full, "", "  "}}}) {
+    list.setShownColumns(c.columns);
+    std::vector<std::string> shown;
+    for (int i = 0; i < list.count(); ++i) shown.push_back(list.shownText(i));
+    EXPECT_EQ(shown, c.shown) << c.columns;
+  }
+  EXPECT_EQ(list.items(), (std::vector<std::string>{area, name, product, full, "", "  "}));
+  EXPECT_THROW(list.shownText(6), Error);
+}
+
 TEST_F(ListBoxTest, CountGetInsertDeleteClearAndIndexErrors) {
   list.add("A");
   list.add("C");

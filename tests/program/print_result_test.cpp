@@ -226,6 +226,28 @@ TEST_F(PrintTest, TheStatusAndButtonsWhilePrintingAndAfter) {
                                                ""}));  // emptied as the window closes
 }
 
+// The status line names the document's file by its name in the start directory, and with its
+// folder where the printer put it elsewhere (a start directory that could not take it).
+TEST_F(PrintTest, TheStatusNamesTheFileWithItsFolderOutsideTheStartDirectory) {
+  const struct {
+    std::string file, shown;
+  } cases[] = {
+      {startDirectory() + "/qav94-20260101-120000.pdf", "qav94-20260101-120000.pdf"},
+      {"/home/ana/Documentos/qav94-20260101-120000.pdf", "/home/ana/Documentos/qav94-20260101-120000.pdf"},
+      {startDirectory() + "/sub/qav94-20260101-120000.pdf", startDirectory() + "/sub/qav94-20260101-120000.pdf"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    printer.setDocumentFile(c.file);
+    runQuery([&](kit::Form&) {
+      result.BitBtn3.click();
+      EXPECT_EQ(result.Label2.caption(), line("Impressão concluida") + (c.shown.empty() ? "" : "  " + c.shown));
+      result.BitBtn1.click();
+    });
+  }
+}
+
 TEST_F(PrintTest, AFailingPrinterIsReportedAndTheWindowGoesOn) {
   writeMunicipalities({"1", "2", "3"});
   chooseVariables({kUf, kCode, kName, kQuantity});
