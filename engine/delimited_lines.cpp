@@ -1,7 +1,6 @@
 #include "engine/delimited_lines.hpp"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "engine/line_fields.hpp"
@@ -56,42 +55,35 @@ void appendDelimitedLines(const DbfFile& table, std::span<const std::uint32_t> r
   // of the fields' widths would be several times the text, and the system's zeroing of its pages
   // would cost more than the text itself. It grows as it must.
   constexpr std::size_t kShortValue = 3;
-  const std::size_t start = out.size();
-  out.resize(start + records.size() * (fields.size() * kShortValue + lineEnd.size()));
-  std::size_t at = start;
   std::string decoded;
   std::string quoted;
   const ByteMap& toAnsi = table.toAnsi();
-  for (const std::uint32_t index : records) {
-    const std::string_view record = table.record(index);
-    for (const Column& column : columns) {
-      const std::optional<LineText> text = lineText(table, record, column.source, decoded);
-      if (!text) {
-        out.resize(start);
-        table.throwInvalidValue(index, column.source.field);
+  appendLines(out, [&](std::size_t at) {
+    out.resize(at + records.size() * (fields.size() * kShortValue + lineEnd.size()));
+    for (const std::uint32_t index : records) {
+      const std::string_view record = table.record(index);
+      for (const Column& column : columns) {
+        const LineText text = lineText(table, index, record, column.source, decoded);
+        const std::size_t length = text.bytes.size();
+        char* to = roomFor(out, at, length + 1);
+        writeLineText(text, toAnsi, to);
+        if (!column.numeric && needsQuotes(std::string_view(to, length), separator)) {
+          quoted.clear();
+          appendQuoted(std::string_view(to, length), quoted);
+          copyBytes(roomFor(out, at, quoted.size() + 1), quoted.data(), quoted.size());
+          at += quoted.size();
+        } else {
+          at += length;
+        }
+        // Every field is followed by the separator; the last one's gives way to the line end.
+        out[at++] = separator;
       }
-      const std::size_t length = text->bytes.size();
-      char* to = roomFor(out, at, length + 1);
-      if (text->mapped)
-        writeMappedText(text->bytes, toAnsi, to);
-      else
-        copyBytes(to, text->bytes.data(), length);
-      if (!column.numeric && needsQuotes(std::string_view(to, length), separator)) {
-        quoted.clear();
-        appendQuoted(std::string_view(to, length), quoted);
-        copyBytes(roomFor(out, at, quoted.size() + 1), quoted.data(), quoted.size());
-        at += quoted.size();
-      } else {
-        at += length;
-      }
-      // Every field is followed by the separator; the last one's gives way to the line end.
-      out[at++] = separator;
+      if (!columns.empty()) --at;
+      copyBytes(roomFor(out, at, lineEnd.size()), lineEnd.data(), lineEnd.size());
+      at += lineEnd.size();
     }
-    if (!columns.empty()) --at;
-    copyBytes(roomFor(out, at, lineEnd.size()), lineEnd.data(), lineEnd.size());
-    at += lineEnd.size();
-  }
-  out.resize(at);
+    return at;
+  });
 }
 
 }  // namespace qav94::engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "engine/line_fields.hpp"
@@ -68,33 +67,26 @@ void appendFixedWidthLines(const DbfFile& table, std::span<const std::uint32_t> 
   const std::vector<Column> columns = resolveColumns(table, fields, layout);
   std::size_t lineRoom = lineEnd.size();
   for (const Column& column : columns) lineRoom += column.room;
-  const std::size_t start = out.size();
-  // What is left past `at` always holds the rest at their room, plus the slack.
-  out.resize(start + records.size() * lineRoom + kSlack);
-  std::size_t at = start;
   std::string decoded;
   const ByteMap& toAnsi = table.toAnsi();
-  for (const std::uint32_t index : records) {
-    const std::string_view record = table.record(index);
-    for (const Column& column : columns) {
-      const std::optional<LineText> text = lineText(table, record, column.source, decoded);
-      if (!text) {
-        out.resize(start);
-        table.throwInvalidValue(index, column.source.field);
+  appendLines(out, [&](std::size_t at) {
+    // What is left past `at` always holds the rest at their room, plus the slack.
+    out.resize(at + records.size() * lineRoom + kSlack);
+    for (const std::uint32_t index : records) {
+      const std::string_view record = table.record(index);
+      for (const Column& column : columns) {
+        const LineText text = lineText(table, index, record, column.source, decoded);
+        const std::size_t length = text.bytes.size();
+        if (fieldLength(column, length) > column.room)
+          out.resize(out.size() + fieldLength(column, length) - column.room);
+        writeLineText(text, toAnsi, placeText(out.data() + at, column, length));
+        at += fieldLength(column, length);
       }
-      const std::size_t length = text->bytes.size();
-      if (fieldLength(column, length) > column.room) out.resize(out.size() + fieldLength(column, length) - column.room);
-      char* to = placeText(out.data() + at, column, length);
-      if (text->mapped)
-        writeMappedText(text->bytes, toAnsi, to);
-      else
-        copyBytes(to, text->bytes.data(), length);
-      at += fieldLength(column, length);
+      copyBytes(out.data() + at, lineEnd.data(), lineEnd.size());
+      at += lineEnd.size();
     }
-    copyBytes(out.data() + at, lineEnd.data(), lineEnd.size());
-    at += lineEnd.size();
-  }
-  out.resize(at);
+    return at;
+  });
 }
 
 }  // namespace qav94::engine

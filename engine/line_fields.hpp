@@ -38,18 +38,18 @@ struct LineText {
   bool mapped = false;
 };
 
-// The text DbfFile::appendFieldText gives, a view of the record or of `decoded`; nullopt for a
-// value its kind cannot hold.
-inline std::optional<LineText> lineText(const DbfFile& table, std::string_view record, const LineField& field,
-                                        std::string& decoded) {
-  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return LineText{};
+// The text DbfFile::appendFieldText gives for held record `index` (its bytes `record`), a view
+// of the record or of `decoded`; the same EngineError for a value its kind cannot hold.
+inline LineText lineText(const DbfFile& table, std::uint32_t index, std::string_view record, const LineField& field,
+                         std::string& decoded) {
+  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return {};
   const std::string_view bytes(record.data() + field.offset, field.length);
-  if (field.shortcut == TextShortcut::MappedBytes) return LineText{trimTrailingPads(bytes), true};
+  if (field.shortcut == TextShortcut::MappedBytes) return {trimTrailingPads(bytes), true};
   if (field.shortcut == TextShortcut::PlainDigits)
-    if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return LineText{*digits};
+    if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return {*digits};
   decoded.clear();
-  if (!field.kind->appendText(bytes, table.toAnsi(), decoded)) return std::nullopt;
-  return LineText{decoded};
+  if (!field.kind->appendText(bytes, table.toAnsi(), decoded)) table.throwInvalidValue(index, field.field);
+  return {decoded};
 }
 
 template <std::size_t kSize>
@@ -71,6 +71,27 @@ inline void copyBytes(char* to, const char* from, std::size_t n) {
     copyWord<2>(to + n - 2, from + n - 2);
   } else if (n == 1) {
     *to = *from;
+  }
+}
+
+// A field's text written at `to` (room for text.bytes.size()).
+inline void writeLineText(const LineText& text, const ByteMap& toAnsi, char* to) {
+  if (text.mapped)
+    writeMappedText(text.bytes, toAnsi, to);
+  else
+    copyBytes(to, text.bytes.data(), text.bytes.size());
+}
+
+// Lines appended to out by write(at), which writes from `at` (out's end) on, growing out as it
+// must, and returns where its text ends; out as it was when it throws.
+template <class Write>
+void appendLines(std::string& out, const Write& write) {
+  const std::size_t start = out.size();
+  try {
+    out.resize(write(start));
+  } catch (...) {
+    out.resize(start);
+    throw;
   }
 }
 
