@@ -164,16 +164,18 @@ std::optional<CodePage> codePageOfName(std::string_view cpgText) {
   return std::nullopt;
 }
 
-// The code pages read as Windows-1252 share one map, so that its readers can tell it by address.
+// The code pages read as Windows-1252 share one map, so that its readers can tell it by address;
+// the others' maps are made when a table first needs one.
 const ByteMap& toAnsiMap(CodePage codePage) {
   static constexpr ByteMap kIdentity = text::identityByteMap();
+  const CodePageRow& row = rowOf(codePage);
+  if (!row.upperHalf) return kIdentity;
   static const std::array<ByteMap, std::size(kCodePages)> maps = [] {
     std::array<ByteMap, std::size(kCodePages)> built{};
     for (std::size_t i = 0; i < built.size(); ++i) built[i] = mapOf(kCodePages[i]);
     return built;
   }();
-  const CodePageRow& row = rowOf(codePage);
-  return row.upperHalf ? maps[static_cast<std::size_t>(codePage)] : kIdentity;
+  return maps[static_cast<std::size_t>(codePage)];
 }
 
 char32_t codePointOf(CodePage codePage, unsigned char byte) {

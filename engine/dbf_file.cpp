@@ -204,15 +204,13 @@ class HeaderReader {
       name = text::fromUtf8(stored);
     } else {
       name.resize(stored.size());
-      const ByteMap& toAnsi = toAnsiMap(codePage);
-      for (std::size_t i = 0; i < stored.size(); ++i)
-        name[i] = static_cast<char>(toAnsi[static_cast<unsigned char>(stored[i])]);
+      writeMappedText(stored, toAnsiMap(codePage), name.data());
     }
     for (const char c : name)
-      if (const char32_t shown = text::codePointOfAnsi(static_cast<unsigned char>(c));
-          shown < 0x20 || (shown >= 0x7F && shown < 0xA0))
-        fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" com caractere de controle ") +
-             hexByte(static_cast<unsigned>(shown)) + " no nome");
+      if (const auto byte = static_cast<unsigned char>(c);
+          byte < 0x20 || byte == 0x7F || (byte >= 0x80 && byte < 0xA0 && text::codePointOfAnsi(byte) == byte))
+        fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" com caractere de controle ") + hexByte(byte) +
+             " no nome");
     if (name.empty()) fail(text::ansi("campo ") + std::to_string(number) + text::ansi(" sem nome"));
     return name;
   }

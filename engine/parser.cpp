@@ -197,7 +197,9 @@ class Parser {
         const std::string sign(current_.text);
         advance();
         if (current_.kind != TokenKind::Number) fail(text::ansi("número depois de \"") + sign + "\"");
-        auto literal = std::make_unique<NumberLiteral>((negative ? "-" : "") + std::string(current_.text));
+        std::string number(negative ? "-" : "");
+        number += current_.text;
+        auto literal = std::make_unique<NumberLiteral>(std::move(number));
         advance();
         return literal;
       }

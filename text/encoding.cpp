@@ -193,22 +193,4 @@ bool isAnsiLetter(unsigned char byte) {
   }
 }
 
-char upperAnsi(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - 'a' + 'A');
-  switch (byte) {
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-      return static_cast<char>(byte - 0x10);  // š œ ž
-    case 0xFF:
-      return static_cast<char>(0x9F);  // ÿ
-    case 0xDF:
-    case 0xF7:
-      return c;  // ß ÷
-    default:
-      return byte >= 0xE0 ? static_cast<char>(byte - 0x20) : c;
-  }
-}
-
 }  // namespace qav94::text

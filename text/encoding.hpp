@@ -34,7 +34,14 @@ bool isAnsiLetter(unsigned char byte);
 
 // The upper case of a Windows-1252 letter (ã as Ã, š as Š, ÿ as Ÿ); any other byte unchanged.
 // ß and µ have no upper case of one byte and stay.
-char upperAnsi(char c);
+inline char upperAnsi(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte != 0xF7 && byte != 0xFF))
+    return static_cast<char>(byte - 0x20);
+  if (byte == 0x9A || byte == 0x9C || byte == 0x9E) return static_cast<char>(byte - 0x10);  // š œ ž
+  if (byte == 0xFF) return static_cast<char>(0x9F);                                         // ÿ
+  return c;
+}
 
 // Windows-1252 text to UTF-8.
 std::string toUtf8(std::string_view ansi);

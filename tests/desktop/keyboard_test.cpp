@@ -160,10 +160,13 @@ class KeyboardTest : public QueryTest {
 
 TEST_F(KeyboardTest, ARequestItsQueryChartSaveAndPrintWithKeysOnly) {
   // A name typed into the dialog's name box, then Enter; the dialog opens in the current folder.
+  // (To the dialog's own focus widget: on a window manager the dialog may not be active yet.)
   platform.watchFileDialogs([&](QFileDialog& dialog) {
-    QTimer::singleShot(0, &dialog, [] {
-      type("acre");
-      press(Qt::Key_Return);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+      QWidget* name = dialog.focusWidget();
+      ASSERT_NE(name, nullptr);
+      QTest::keyClicks(name, QStringLiteral("acre"));
+      QTest::keyClick(name, Qt::Key_Return);
     });
   });
   runProgram([&] {

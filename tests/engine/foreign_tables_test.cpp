@@ -93,8 +93,8 @@ TEST(CodePageFile, NamesTheCodePage) {
   EXPECT_EQ(readWithCpg("\xC7", std::string("CP850"), 0x57), "Ã");
   EXPECT_EQ(readWithCpg("\xC7", std::string(" "), 0x02), "Ã");  // a blank one names nothing
   EXPECT_EQ(readWithCpg("\xE3", std::nullopt), "ã");
-  for (const unsigned char driver : {0x00u, 0x57u})
-    EXPECT_EQ(engineErrorOf([&] { readWithCpg("A", std::string("KOI8-R"), driver); }),
+  for (const int driver : {0x00, 0x57})
+    EXPECT_EQ(engineErrorOf([&] { readWithCpg("A", std::string("KOI8-R"), static_cast<unsigned char>(driver)); }),
               "Tabela dBase inválida t.dbf: página de código \"KOI8-R\" do arquivo .cpg não suportada");
 }
 

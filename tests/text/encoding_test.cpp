@@ -1,5 +1,7 @@
 #include "text/encoding.hpp"
 
+#include <clocale>
+#include <cwctype>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,23 @@ TEST(Encoding, MalformedUtf8IsTakenAsAnsiBytes) {
   EXPECT_TRUE(looksLikeUtf8("MUNICÍPIO"));
   EXPECT_FALSE(looksLikeUtf8("plain ascii"));
   EXPECT_FALSE(looksLikeUtf8("\xC0\x80"));  // overlong form of NUL
+}
+
+// Against the C library's Unicode tables: the letters and their upper case, byte by byte. Five
+// Unicode letters are no letters of a column name here: ƒ, ˆ, ª, µ and º.
+TEST(Encoding, LettersAndTheirUpperCaseAreUnicodes) {
+  if (!std::setlocale(LC_CTYPE, "C.UTF-8")) GTEST_SKIP() << "no C.UTF-8 locale";
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const char32_t c = codePointOfAnsi(byte);
+    const bool notNamed = byte == 0x83 || byte == 0x88 || byte == 0xAA || byte == 0xB5 || byte == 0xBA;
+    EXPECT_EQ(isAnsiLetter(byte), std::iswalpha(static_cast<wint_t>(c)) != 0 && !notNamed) << "byte " << b;
+    const auto upper = static_cast<char32_t>(std::towupper(static_cast<wint_t>(c)));
+    // Where the upper case has no byte (µ) or is two letters (ß), the byte stays.
+    const unsigned char expected = ansiOfCodePoint(upper) == '?' && upper != U'?' ? byte : ansiOfCodePoint(upper);
+    EXPECT_EQ(static_cast<unsigned char>(upperAnsi(static_cast<char>(byte))), expected) << "byte " << b;
+  }
+  std::setlocale(LC_CTYPE, "C");
 }
 
 // A UTF-16 statement file: its text exactly, or nothing when it is not UTF-16 or holds a

@@ -17,46 +17,6 @@ namespace {
 // are faulted in once.
 constexpr std::size_t kChunk = std::size_t{64} << 10;
 
-// Control bytes would reach the terminal as commands (an ESC sequence can rewrite the screen
-// or the window title), so they are shown as \xHH; the five bytes Windows-1252 leaves
-// undefined become C1 controls in UTF-8 and are shown the same way. The backslash is doubled
-// so that every escape reads back unambiguously.
-bool needsEscape(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F || c == '\\' ||
-         (byte >= 0x80 && byte < 0xA0 && text::codePointOfAnsi(byte) == byte);
-}
-
-std::string escaped(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (const char c : text) {
-    if (!needsEscape(c)) {
-      out += c;
-      continue;
-    }
-    out += '\\';
-    const auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '\t':
-        out += 't';
-        break;
-      case '\r':
-        out += 'r';
-        break;
-      case '\n':
-        out += 'n';
-        break;
-      case '\\':
-        out += '\\';
-        break;
-      default:
-        out += {'x', kHex[byte >> 4], kHex[byte & 0xF]};
-    }
-  }
-  return out;
-}
-
 class ChunkedWriter {
  public:
   explicit ChunkedWriter(std::FILE* out) : out_(out) { buffer_.reserve(kChunk + kChunk / 4); }
@@ -88,6 +48,39 @@ class ChunkedWriter {
     buffer_.clear();
   }
 
+  // Control bytes would reach the terminal as commands (an ESC sequence can rewrite the screen
+  // or the window title), so they are shown as \xHH; the five bytes Windows-1252 leaves
+  // undefined become C1 controls in UTF-8 and are shown the same way. The backslash is doubled
+  // so that every escape reads back unambiguously. Messages get the same escapes.
+  static bool needsEscape(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F || c == '\\' ||
+           (byte >= 0x80 && byte < 0xA0 && text::codePointOfAnsi(byte) == byte);
+  }
+
+  static std::string escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+      if (!needsEscape(c)) {
+        out += c;
+        continue;
+      }
+      out += '\\';
+      const auto byte = static_cast<unsigned char>(c);
+      // clang-format off
+      switch (c) {
+        case '\t': out += 't'; break;
+        case '\r': out += 'r'; break;
+        case '\n': out += 'n'; break;
+        case '\\': out += '\\'; break;
+        default: out += {'x', kHex[byte >> 4], kHex[byte & 0xF]};
+      }
+      // clang-format on
+    }
+    return out;
+  }
+
  private:
   // The text from `at` on, in UTF-8 and with control bytes and backslash escaped when asked. Most
   // texts are plain ASCII and need nothing; most others only their accents converted.
@@ -112,7 +105,7 @@ class ChunkedWriter {
 
 }  // namespace
 
-std::string terminalText(std::string_view ansi) { return text::toUtf8(escaped(ansi)); }
+std::string terminalText(std::string_view ansi) { return text::toUtf8(ChunkedWriter::escaped(ansi)); }
 
 void printAnswer(engine::Query& query, std::FILE* out) {
   ChunkedWriter writer(out);

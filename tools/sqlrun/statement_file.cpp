@@ -1,15 +1,15 @@
 #include "tools/sqlrun/statement_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
@@ -86,10 +86,15 @@ std::string readWholeFile(const std::filesystem::path& file) {
                              std::to_string(kLargestStatementFile / 1024) + " KB");
   };
   if (static_cast<std::uintmax_t>(status.st_size) > kLargestStatementFile) tooLarge();
-  // Read to its end, which may have moved since: never more than the bound and one byte.
-  std::string bytes(kLargestStatementFile + 1, '\0');
+  // Read to its end, which may have moved since: never more than the bound and one byte. Room
+  // for the size it had and one byte more, so that the end is seen without growing.
+  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
   std::size_t done = 0;
-  while (done < bytes.size()) {
+  for (;;) {
+    if (done == bytes.size()) {
+      if (bytes.size() > kLargestStatementFile) break;
+      bytes.resize(std::min(bytes.size() * 2, kLargestStatementFile + 1));
+    }
     const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) fail();
