@@ -219,9 +219,8 @@ void DesktopPlatform::windowActivated(FormWindow& window) {
 bool DesktopPlatform::inputBlocked(const FormWindow& window) const { return blocker_.blocked(window); }
 
 void DesktopPlatform::runUserHandler(kit::Application& application, const std::function<void()>& handler) {
-  const InputBlocker::Handler running = blocker_.handlerStarted();
   application.dispatch(handler);
-  blocker_.handlerEnded(running);
+  blocker_.handlerEnded();
 }
 
 void DesktopPlatform::formCursorChanged(const kit::Form& form, bool hourglass) {

@@ -83,18 +83,12 @@ bool InputBlocker::blocked(const QWidget& window) const {
   return std::find(blocked_.begin(), blocked_.end(), &window) != blocked_.end();
 }
 
-InputBlocker::Handler InputBlocker::handlerStarted() const {
-  Handler handler;
-  handler.inputTime = lastInputTime_;
-  handler.clock.start();
-  return handler;
-}
-
-void InputBlocker::handlerEnded(const Handler& handler) {
+void InputBlocker::handlerEnded() {
   // Input the program posted to itself meanwhile waits in Qt's queue.
   for (const QEvent::Type type : kUserInput) QCoreApplication::removePostedEvents(nullptr, type);
   if (!inputTimeIsReal()) return;
-  const unsigned long end = handler.inputTime + static_cast<unsigned long>(handler.clock.elapsed());
+  if (!sinceLastInput_.isValid()) return;
+  const unsigned long end = lastInputTime_ + static_cast<unsigned long>(sinceLastInput_.elapsed());
   if (!busyUntilSet_ || notAfter(busyUntil_, end)) busyUntil_ = end;
   busyUntilSet_ = true;
 }
@@ -122,6 +116,7 @@ bool InputBlocker::dropped(QWidget& widget, const QEvent& event) {
   if (event.spontaneous() && time != 0 && stampedByTheWindowSystem(event.type())) {
     if (busyUntilSet_ && inputTimeIsReal() && notAfter(time, busyUntil_)) return true;
     lastInputTime_ = time;
+    sinceLastInput_.start();
   }
 
   if (releaseToDrop_ == &widget) {

@@ -29,13 +29,8 @@ class InputBlocker : public QObject {
   void unblockAll(QWidget& window);
   bool blocked(const QWidget& window) const;
 
-  // A handler the user's input starts, from its start to its end.
-  struct Handler {
-    unsigned long inputTime = 0;  // the window system's time of the input that started it
-    QElapsedTimer clock;
-  };
-  Handler handlerStarted() const;
-  void handlerEnded(const Handler& handler);
+  // A handler the user's input started has ended.
+  void handlerEnded();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +42,10 @@ class InputBlocker : public QObject {
   bool dropped(QWidget& widget, const QEvent& event);
 
   std::vector<QPointer<QWidget>> blocked_;  // one entry per block
+  // The window system's time of the last input, and the time since it came: together, the
+  // window system's time now (a handler's modal loop takes input, so its start would not do).
   unsigned long lastInputTime_ = 0;
+  QElapsedTimer sinceLastInput_;
   // Window-system input stamped at or before this time came while a handler ran.
   unsigned long busyUntil_ = 0;
   bool busyUntilSet_ = false;
