@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <vector>
 
-#include "engine/text_order.hpp"
+#include "engine/line_fields.hpp"
 
 namespace qav94::engine {
 namespace {
 
 // A field as the loop over the rows needs it, resolved once per call.
 struct Column {
-  std::size_t offset;  // within the held record
-  std::size_t length;
-  std::size_t field;  // the table field, for an error
-  const FieldKind* kind;
-  TextShortcut shortcut;
-  const Field* nullable;  // the field when it may hold null, else nullptr
+  LineField source;
   std::size_t width;
   FieldFill fill;
   // What the field with its blank may take: the text of a shortcut is never longer than its
@@ -34,28 +28,6 @@ constexpr std::size_t kSlack = 8;
 void fillBytes(char* to, std::size_t n, char c) {
   const std::uint64_t eight = 0x0101010101010101u * static_cast<unsigned char>(c);
   for (std::size_t i = 0; i < n; i += 8) std::memcpy(to + i, &eight, 8);
-}
-
-template <std::size_t kSize>
-void copyWord(char* to, const char* from) {
-  std::memcpy(to, from, kSize);
-}
-
-// n bytes copied in stores of eight, four, two or one, the last overlapping the one before;
-// nothing read or written outside the n bytes.
-void copyBytes(char* to, const char* from, std::size_t n) {
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8) copyWord<8>(to + i, from + i);
-    copyWord<8>(to + n - 8, from + n - 8);
-  } else if (n >= 4) {
-    copyWord<4>(to, from);
-    copyWord<4>(to + n - 4, from + n - 4);
-  } else if (n >= 2) {
-    copyWord<2>(to, from);
-    copyWord<2>(to + n - 2, from + n - 2);
-  } else if (n == 1) {
-    *to = *from;
-  }
 }
 
 // Where a field's text of `length` bytes goes from `to`, once its fill and its blank are
@@ -80,11 +52,9 @@ std::vector<Column> resolveColumns(const DbfFile& table, std::span<const std::si
   std::vector<Column> columns;
   columns.reserve(fields.size());
   for (std::size_t j = 0; j < fields.size(); ++j) {
-    const Field& f = table.fields().at(fields[j]);
-    const TextShortcut shortcut = textShortcut(*f.kind);
-    const std::size_t textRoom = shortcut == TextShortcut::None ? 0 : f.length;
-    columns.push_back({f.offset, f.length, fields[j], f.kind, shortcut, f.nullBit >= 0 ? &f : nullptr, layout[j].width,
-                       layout[j].fill, std::max(layout[j].width, textRoom) + 1});
+    const LineField source = lineField(table, fields[j]);
+    const std::size_t textRoom = source.shortcut == TextShortcut::None ? 0 : source.length;
+    columns.push_back({source, layout[j].width, layout[j].fill, std::max(layout[j].width, textRoom) + 1});
   }
   return columns;
 }
@@ -97,45 +67,26 @@ void appendFixedWidthLines(const DbfFile& table, std::span<const std::uint32_t> 
   const std::vector<Column> columns = resolveColumns(table, fields, layout);
   std::size_t lineRoom = lineEnd.size();
   for (const Column& column : columns) lineRoom += column.room;
-  const std::size_t start = out.size();
-  // What is left past `at` always holds the rest at their room, plus the slack.
-  out.resize(start + records.size() * lineRoom + kSlack);
-  std::size_t at = start;
   std::string decoded;
   const ByteMap& toAnsi = table.toAnsi();
-  for (const std::uint32_t index : records) {
-    const std::string_view record = table.record(index);
-    for (const Column& column : columns) {
-      const std::string_view bytes(record.data() + column.offset, column.length);
-      std::string_view text;  // empty for null
-      if (column.nullable == nullptr || !table.isNull(record, *column.nullable)) {
-        const std::optional<std::string_view> digits =
-            column.shortcut == TextShortcut::PlainDigits ? plainDigitsText(bytes) : std::nullopt;
-        if (digits) {
-          text = *digits;
-        } else if (column.shortcut == TextShortcut::MappedBytes) {
-          const std::string_view trimmed = trimTrailingPads(bytes);
-          writeMappedText(trimmed, toAnsi, placeText(out.data() + at, column, trimmed.size()));
-          at += fieldLength(column, trimmed.size());
-          continue;
-        } else {
-          decoded.clear();
-          if (!column.kind->appendText(bytes, toAnsi, decoded)) {
-            out.resize(start);
-            table.throwInvalidValue(index, column.field);
-          }
-          if (fieldLength(column, decoded.size()) > column.room)
-            out.resize(out.size() + fieldLength(column, decoded.size()) - column.room);
-          text = decoded;
-        }
+  appendLines(out, [&](std::size_t at) {
+    // What is left past `at` always holds the rest at their room, plus the slack.
+    out.resize(at + records.size() * lineRoom + kSlack);
+    for (const std::uint32_t index : records) {
+      const std::string_view record = table.record(index);
+      for (const Column& column : columns) {
+        const LineText text = lineText(table, index, record, column.source, decoded);
+        const std::size_t length = text.bytes.size();
+        if (fieldLength(column, length) > column.room)
+          out.resize(out.size() + fieldLength(column, length) - column.room);
+        writeLineText(text, toAnsi, placeText(out.data() + at, column, length));
+        at += fieldLength(column, length);
       }
-      copyBytes(placeText(out.data() + at, column, text.size()), text.data(), text.size());
-      at += fieldLength(column, text.size());
+      copyBytes(out.data() + at, lineEnd.data(), lineEnd.size());
+      at += lineEnd.size();
     }
-    copyBytes(out.data() + at, lineEnd.data(), lineEnd.size());
-    at += lineEnd.size();
-  }
-  out.resize(at);
+    return at;
+  });
 }
 
 }  // namespace qav94::engine

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/delimited_lines.hpp"
 #include "engine/error.hpp"
 #include "text/encoding.hpp"
 
@@ -95,6 +96,13 @@ void Query::appendFixedWidthLines(std::size_t first, std::size_t last, std::span
   if (first > last || last > a.rows.size()) throwAtEnd();
   engine::appendFixedWidthLines(a.table, std::span(a.rows).subspan(first, last - first),
                                 std::span(a.columns).first(fields.size()), fields, lineEnd, out);
+}
+
+void Query::appendCommaSeparatedLines(std::size_t first, std::size_t last, std::string& out,
+                                      std::string_view lineEnd) const {
+  const Answer& a = answer();
+  if (first > last || last > a.rows.size()) throwAtEnd();
+  engine::appendDelimitedLines(a.table, std::span(a.rows).subspan(first, last - first), a.columns, ',', lineEnd, out);
 }
 
 std::string Query::fieldName(std::size_t j) const { return answer().table.fields()[checkedField(j)].name; }

@@ -59,6 +59,11 @@ class Query {
   // out as it was.
   void appendFixedWidthLines(std::size_t first, std::size_t last, std::span<const FixedWidthField> fields,
                              std::string& out, std::string_view lineEnd = "\r\n") const;
+  // Rows [first, last) of the answer as comma-separated lines (Windows-1252) appended to out,
+  // whatever the cursor, every column: the texts of appendFieldText, quoted only where they hold
+  // a comma, a quote or a line end (engine/delimited_lines). Errors as appendFixedWidthLines.
+  void appendCommaSeparatedLines(std::size_t first, std::size_t last, std::string& out,
+                                 std::string_view lineEnd = "\r\n") const;
   std::string fieldName(std::size_t j) const;
   // Whether field j is numeric: its text is then only digits, a sign and a point.
   bool numericField(std::size_t j) const;

@@ -1,27 +1,36 @@
 #include "result/csv_lines.hpp"
 
-#include <vector>
+#include <algorithm>
 
+#include "engine/delimited_lines.hpp"
 #include "text/encoding.hpp"
 
 namespace qav94::program {
 
 namespace {
 constexpr std::string_view kCsvLineEnd = "\r\n";
+
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// The engine's text (Windows-1252) in UTF-8: ASCII, most of an answer, is the same in both and
+// goes in runs; only the letters between the runs are converted. The separator, the quotes and
+// the line ends are ASCII, so a block quoted before the conversion is quoted the same after.
+std::string utf8Of(std::string_view ansi) {
+  std::string out;
+  out.reserve(ansi.size() + ansi.size() / 16);
+  auto at = ansi.begin();
+  while (at != ansi.end()) {
+    const auto letters = std::find_if_not(at, ansi.end(), isAscii);
+    out.append(at, letters);
+    at = std::find_if(letters, ansi.end(), isAscii);
+    out += text::toUtf8(std::string_view(letters, at));
+  }
+  return out;
+}
+
 }  // namespace
 
-void appendCsvField(std::string_view utf8, std::string& out) {
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += utf8;
-    return;
-  }
-  out += '"';
-  for (char c : utf8) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
+void appendCsvField(std::string_view utf8, std::string& out) { engine::appendDelimitedField(utf8, ',', out); }
 
 std::string csvHeaderLine(const engine::Query& query) {
   std::string line;
@@ -33,26 +42,9 @@ std::string csvHeaderLine(const engine::Query& query) {
 }
 
 std::string csvLines(const engine::Query& query, std::size_t first, std::size_t last) {
-  const std::size_t columns = query.fieldCount();
-  // A number's text is digits, a sign and a point: it goes as it is, neither converted nor quoted.
-  std::vector<bool> numeric(columns);
-  for (std::size_t j = 0; j < columns; ++j) numeric[j] = query.numericField(j);
-  std::string out;
-  std::string value;
-  for (std::size_t row = first; row < last; ++row) {
-    for (std::size_t j = 0; j < columns; ++j) {
-      if (j > 0) out += ',';
-      if (numeric[j]) {
-        query.appendFieldTextAt(row, j, out);
-        continue;
-      }
-      value.clear();
-      query.appendFieldTextAt(row, j, value);
-      appendCsvField(text::toUtf8(value), out);
-    }
-    out += kCsvLineEnd;
-  }
-  return out;
+  std::string lines;
+  query.appendCommaSeparatedLines(first, last, lines, kCsvLineEnd);
+  return utf8Of(lines);
 }
 
 }  // namespace qav94::program

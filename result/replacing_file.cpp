@@ -106,9 +106,6 @@ void ReplacingFile::write(std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  // Starts the disk on what is written so far, so the flush in finish() waits for less. Only a
-  // hint: finish() reports any failure.
-  ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
   {
     const std::lock_guard lock(flushing_);
     ++writes_;

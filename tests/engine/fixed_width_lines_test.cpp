@@ -1,4 +1,5 @@
-// Rows of an answer as fixed-width lines, against the text of each field brought to its width.
+// Rows of an answer as fixed-width and as comma-separated lines, a block at a time, against the
+// text of each field on its own.
 #include "engine/fixed_width_lines.hpp"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,74 @@ TEST_F(FixedWidthLinesTest, RowsOrColumnsBeyondTheAnswerAreAnError) {
   EXPECT_EQ(engineErrorOf([&] { query_.appendFixedWidthLines(0, 2, two, out); }),
             "Campo 1 inexistente: a consulta tem 1 campos");
   EXPECT_EQ(out, "");
+}
+
+// Rows [first, last), every column, from each field's own text, quoted where it must be.
+std::string commaSeparatedLines(Query& query, std::size_t first, std::size_t last) {
+  std::string lines;
+  query.first();
+  for (std::size_t row = 0; row < last; ++row, query.next()) {
+    if (row < first) continue;
+    for (std::size_t j = 0; j < query.fieldCount(); ++j) {
+      const std::string text = query.fieldText(j);
+      if (j > 0) lines += ',';
+      if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        lines += text;
+        continue;
+      }
+      lines += '"';
+      for (const char c : text) lines += c == '"' ? std::string("\"\"") : std::string(1, c);
+      lines += '"';
+    }
+    lines += "\r\n";
+  }
+  return lines;
+}
+
+TEST_F(FixedWidthLinesTest, CommaSeparatedLinesAreEachFieldsOwnTextQuotedOnlyWhereItMust) {
+  testing::writeFile(directory_ / "ansi.dbf", trickyTable(0x03));
+  testing::writeFile(directory_ / "dos850.dbf", trickyTable(0x02));
+  std::filesystem::copy_file(kFixtures / "pydbf_vfp.dbf", directory_ / "vfp.dbf");
+  // Texts to quote, decimals, empty values and dates, in a table of the survey's kinds.
+  testing::writeFile(
+      directory_ / "quotes.dbf",
+      withType(testing::tableBytes({{"NOME", 'C', 12}, {"QT", 'N', 12, 3}, {"DATA", 'C', 8}, {"OBS", 'C', 40}},
+                                   {{"A,B", "1234.500", "19940315", "DIZ \"OI\""},
+                                    {"\"", "-0.125", "", "LINHA\r\nOUTRA"},
+                                    {"", "", "", text::ansi("SÓ\nLF")},
+                                    {"  RIO  ", "0.000", "19941231", std::string(40, 'X')}}),
+               2, 'D'));
+  for (const std::string table : {"ansi.dbf", "dos850.dbf", "vfp.dbf", "quotes.dbf"}) {
+    open(table);
+    const std::size_t rows = query_.recordCount();
+    for (const auto& [first, last] : {std::pair<std::size_t, std::size_t>{0, rows}, {1, rows - 1}, {2, 2}}) {
+      std::string out = "before";
+      query_.appendCommaSeparatedLines(first, last, out);
+      ASSERT_EQ(out, "before" + commaSeparatedLines(query_, first, last))
+          << table << " rows " << first << " to " << last;
+    }
+  }
+  open("quotes.dbf");
+  std::string out;
+  query_.appendCommaSeparatedLines(0, 3, out);
+  EXPECT_EQ(out, text::ansi("\"A,B\",1234.5,19940315,\"DIZ \"\"OI\"\"\"\r\n"
+                            "\"\"\"\",-0.125,,\"LINHA\r\nOUTRA\"\r\n"
+                            ",,,\"SÓ\nLF\"\r\n"));
+}
+
+TEST_F(FixedWidthLinesTest, AnInvalidValueInCommaSeparatedLinesIsItsFieldTextsErrorAndOutIsLeftAsItWas) {
+  testing::writeFile(directory_ / "bad.dbf",
+                     withType(testing::tableBytes({{"K", 'N', 2}, {"V", 'C', 6}}, {{"1", "1"}, {"2", "1,5"}}), 1, 'N'));
+  open("bad.dbf");
+  query_.first();
+  query_.next();
+  const std::string fieldError = engineErrorOf([&] { query_.fieldText(1); });
+  ASSERT_NE(fieldError, "(no error)");
+  std::string out = "before";
+  EXPECT_EQ(engineErrorOf([&] { query_.appendCommaSeparatedLines(0, 2, out); }), fieldError);
+  EXPECT_EQ(out, "before");
+  EXPECT_EQ(engineErrorOf([&] { query_.appendCommaSeparatedLines(1, 3, out); }),
+            "Não há registro corrente: fim da consulta");
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#pragma once
+// A field as writers of many rows at once read it (fixed-width and delimited lines): resolved
+// once per block, then each record's text had without a call per field for the common stored
+// forms (character text, numbers as plain digits); every other value through its kind's decoder.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/dbf_file.hpp"
+#include "engine/decimal_number.hpp"
+#include "engine/field_text.hpp"
+#include "engine/text_order.hpp"
+
+namespace qav94::engine {
+
+struct LineField {
+  std::size_t offset;  // within the held record
+  std::size_t length;
+  std::size_t field;  // the table field, for an error
+  const FieldKind* kind;
+  TextShortcut shortcut;
+  const Field* nullable;  // the field when it may hold null, else nullptr
+};
+
+inline LineField lineField(const DbfFile& table, std::size_t field) {
+  const Field& f = table.fields().at(field);
+  return {f.offset, f.length, field, f.kind, textShortcut(*f.kind), f.nullBit >= 0 ? &f : nullptr};
+}
+
+// A field's text in a record: `bytes` as they are, or, when `mapped`, bytes to write through the
+// table's map (writeMappedText, as many bytes). Empty for null.
+struct LineText {
+  std::string_view bytes;
+  bool mapped = false;
+};
+
+// The text DbfFile::appendFieldText gives for held record `index` (its bytes `record`), a view
+// of the record or of `decoded`; the same EngineError for a value its kind cannot hold.
+inline LineText lineText(const DbfFile& table, std::uint32_t index, std::string_view record, const LineField& field,
+                         std::string& decoded) {
+  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return {};
+  const std::string_view bytes(record.data() + field.offset, field.length);
+  if (field.shortcut == TextShortcut::MappedBytes) return {trimTrailingPads(bytes), true};
+  if (field.shortcut == TextShortcut::PlainDigits)
+    if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return {*digits};
+  decoded.clear();
+  if (!field.kind->appendText(bytes, table.toAnsi(), decoded)) table.throwInvalidValue(index, field.field);
+  return {decoded};
+}
+
+template <std::size_t kSize>
+void copyWord(char* to, const char* from) {
+  std::memcpy(to, from, kSize);
+}
+
+// n bytes copied in stores of eight, four, two or one, the last overlapping the one before;
+// nothing read or written outside the n bytes. A field is a few bytes: no call for it.
+inline void copyBytes(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) copyWord<8>(to + i, from + i);
+    copyWord<8>(to + n - 8, from + n - 8);
+  } else if (n >= 4) {
+    copyWord<4>(to, from);
+    copyWord<4>(to + n - 4, from + n - 4);
+  } else if (n >= 2) {
+    copyWord<2>(to, from);
+    copyWord<2>(to + n - 2, from + n - 2);
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+
+// A field's text written at `to` (room for text.bytes.size()).
+inline void writeLineText(const LineText& text, const ByteMap& toAnsi, char* to) {
+  if (text.mapped)
+    writeMappedText(text.bytes, toAnsi, to);
+  else
+    copyBytes(to, text.bytes.data(), text.bytes.size());
+}
+
+// Lines appended to out by write(at), which writes from `at` (out's end) on, growing out as it
+// must, and returns where its text ends; out as it was when it throws.
+template <class Write>
+void appendLines(std::string& out, const Write& write) {
+  const std::size_t start = out.size();
+  try {
+    out.resize(write(start));
+  } catch (...) {
+    out.resize(start);
+    throw;
+  }
+}
+
+}  // namespace qav94::engine
