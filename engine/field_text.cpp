@@ -115,27 +115,13 @@ bool appendNumber(std::string_view bytes, const ByteMap&, std::string& out) {
     out += *shown;
     return true;
   }
+  // A value the plain parser refuses may still be one another tool stored (digits read anew).
   DecimalNumber number;
-  switch (parseDecimal(bytes, number)) {
-    case DecimalParse::Number:
-      appendParsedNumber(number, out);
-      return true;
-    case DecimalParse::Blank:
-      return true;
-    case DecimalParse::Invalid:
-      break;
-  }
   std::string digits;
-  switch (readStoredNumber(bytes, digits, number)) {
-    case DecimalParse::Number:
-      appendParsedNumber(number, out);
-      return true;
-    case DecimalParse::Blank:
-      return true;
-    case DecimalParse::Invalid:
-      break;
-  }
-  return false;
+  DecimalParse parsed = parseDecimal(bytes, number);
+  if (parsed == DecimalParse::Invalid) parsed = readStoredNumber(bytes, digits, number);
+  if (parsed == DecimalParse::Number) appendParsedNumber(number, out);
+  return parsed != DecimalParse::Invalid;
 }
 
 bool appendInteger32(std::string_view bytes, const ByteMap&, std::string& out) {
