@@ -1,5 +1,5 @@
-// The desktop tests run on Qt's offscreen platform: no display needed. (QT_QPA_PLATFORM=xcb
-// under xvfb-run runs them against a real X server instead.)
+// The desktop tests run on Qt's offscreen platform: no display needed. (scripts/test-on-x.sh runs
+// them on a real X server with a window manager instead.)
 
 #include <QApplication>
 #include <QFile>
