@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/plain_digits.hpp"
+
 namespace qav94::engine {
 namespace {
 
