@@ -35,12 +35,11 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
   }
 
   ReplacingFile data(text::hostPath(dataName), shownName(dataName));
-  writeRowBlocks(
+  writeRowBlocks<std::string>(
       Query1, Gauge1,
-      [this, &columns](std::size_t first, std::size_t last) {
-        std::string text;
+      [this, &columns](std::size_t first, std::size_t last, std::string& text) {
+        text.clear();
         Query1.appendFixedWidthLines(first, last, columns, text, kLineEnd);
-        return text;
       },
       [&data](const std::string& text) { data.write(text); });
   data.finish();
@@ -71,10 +70,10 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
   // The library writes the whole file itself, at its close: into the temporary file that then
   // replaces the target.
   ResultWorkbook workbook(file.temporaryPath(), shownName(name), layout, requestSheetRows(program_));
-  writeRowBlocks(
+  writeRowBlocks<WorkbookRows>(
       Query1, Gauge1,
-      [this, &layout](std::size_t first, std::size_t last) {
-        return workbookRows(Query1, first, last, layout.columns);
+      [this, &layout](std::size_t first, std::size_t last, WorkbookRows& rows) {
+        makeWorkbookRows(Query1, first, last, layout.columns, rows);
       },
       [&workbook](const WorkbookRows& rows) { workbook.writeRows(rows); });
   workbook.close();
@@ -85,9 +84,10 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
 void TFRESULTADO::writeCsvFile(const std::string& name, const std::string&) {
   ReplacingFile file(text::hostPath(name), shownName(name));
   file.write(csvHeaderLine(Query1));
-  writeRowBlocks(
-      Query1, Gauge1, [this](std::size_t first, std::size_t last) { return csvLines(Query1, first, last); },
-      [&file](const std::string& text) { file.write(text); });
+  writeRowBlocks<CsvLines>(
+      Query1, Gauge1,
+      [this](std::size_t first, std::size_t last, CsvLines& lines) { makeCsvLines(Query1, first, last, lines); },
+      [&file](const CsvLines& lines) { file.write(lines.utf8); });
   file.finish();
   file.commit();
 }
