@@ -37,8 +37,9 @@ inline LineField lineField(const DbfFile& table, std::size_t field) {
 // (writeLineText). A view, not a struct around it: the compiler keeps it in registers.
 inline std::string_view lineText(const DbfFile& table, std::uint32_t index, std::string_view record,
                                  const LineField& field, std::string& decoded) {
-  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return {};
   const std::string_view bytes(record.data() + field.offset, field.length);
+  // Empty but within the record: whatever writes it may copy from it.
+  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return bytes.substr(0, 0);
   if (field.shortcut == TextShortcut::MappedBytes) return trimTrailingPads(bytes);
   if (field.shortcut == TextShortcut::PlainDigits)
     if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return *digits;
