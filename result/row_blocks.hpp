@@ -1,8 +1,8 @@
 #pragma once
 // The save's loop over the answer, whatever the output's form: blocks of rows are made ready on
-// other threads, several at once, while the calling thread takes the finished ones in order,
-// moves the gauge (one step a record, back at 0 after the last) and the query's cursor on, and
-// hands each block to the writer.
+// other threads, several at once, from before the output file is opened, while the calling
+// thread takes the finished ones in order, moves the gauge (one step a record, back at 0 after
+// the last) and the query's cursor on, and hands each block to the writer.
 
 #include <algorithm>
 #include <condition_variable>
@@ -44,25 +44,29 @@ inline std::vector<RowRange> rowBlocks(std::size_t records) {
 // writing, at most eight (beyond that the writer is the slower side).
 inline std::size_t blockThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 9) - 1; }
 
-// Makes the blocks on `threads` threads, each into a buffer of its own that the next block made
-// there reuses (a fresh buffer a block would cost the system's zeroing of its pages every time).
-// With no thread to be had the caller makes each block when it takes it: the save needs none.
+// The answer's rows in blocks, made on `threads` threads from the moment this is made, each
+// block into a buffer of its own that a later block reuses once it is written (a fresh buffer a
+// block would cost the system's zeroing of its pages every time); writeInOrder then takes them.
+// With no thread to be had each block is made when it is taken: the save needs none.
+//
+// format(first, last, block) makes rows [first, last) ready into block, on another thread: it
+// may only read the query; block holds an earlier block's contents, to be replaced.
 template <class Block>
-class RowBlockMaker {
+class RowBlocks {
  public:
   using Format = std::function<void(std::size_t first, std::size_t last, Block& into)>;
 
-  RowBlockMaker(std::vector<RowRange> blocks, Format format, std::size_t threads)
-      : blocks_(std::move(blocks)), format_(std::move(format)), slots_(threads + 2) {
+  RowBlocks(const request::Query& query, Format format, std::size_t threads = blockThreads())
+      : blocks_(rowBlocks(query.recordCount())), format_(std::move(format)), slots_(threads + 2) {
     try {
-      for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back(&RowBlockMaker::makeBlocks, this);
+      for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back(&RowBlocks::makeBlocks, this);
     } catch (const std::system_error&) {
       // Fewer threads than asked: those there are make the blocks.
     }
   }
 
-  // The threads read what the format reads: they end before it goes, whatever ended the loop.
-  ~RowBlockMaker() {
+  // The threads read what the format reads: they end before it goes, whatever ended the save.
+  ~RowBlocks() {
     {
       const std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -71,12 +75,35 @@ class RowBlockMaker {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  RowBlockMaker(const RowBlockMaker&) = delete;
-  RowBlockMaker& operator=(const RowBlockMaker&) = delete;
+  RowBlocks(const RowBlocks&) = delete;
+  RowBlocks& operator=(const RowBlocks&) = delete;
 
-  std::size_t count() const { return blocks_.size(); }
+  // Hands the blocks to write(block) in order, on the calling thread, moving the gauge and the
+  // query's cursor over each block's rows first; the error of a block's making is thrown here.
+  template <class Write>
+  void writeInOrder(request::Query& query, kit::Gauge& gauge, const Write& write) {
+    query.first();
+    const std::size_t records = query.recordCount();
+    gauge.setMaxValue(static_cast<int>(records));
+    for (const RowRange& range : blocks_) {
+      const Block& block = next();
+      for (std::size_t row = range.first; row < range.last; ++row) {
+        gauge.setProgress((gauge.progress() + 1) % static_cast<int>(records));
+        query.next();
+      }
+      write(block);
+      written();
+    }
+  }
 
-  // Block `taken()` once it is made (the error of its making thrown here).
+ private:
+  struct Slot {
+    Block block;
+    bool made = false;
+    std::exception_ptr error;
+  };
+
+  // Block `taken_` once it is made.
   const Block& next() {
     Slot& slot = slots_[taken_ % slots_.size()];
     if (threads_.empty()) {
@@ -98,13 +125,6 @@ class RowBlockMaker {
     }
     changed_.notify_all();
   }
-
- private:
-  struct Slot {
-    Block block;
-    bool made = false;
-    std::exception_ptr error;
-  };
 
   void makeBlocks() {
     std::unique_lock lock(mutex_);
@@ -138,27 +158,5 @@ class RowBlockMaker {
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
-
-// format(first, last, block) makes rows [first, last) ready into block (on another thread: it
-// may only read the query; block holds an earlier block's contents, to be replaced);
-// write(block) takes them, in order, on the calling thread.
-template <class Block, class Format, class Write>
-void writeRowBlocks(request::Query& query, kit::Gauge& gauge, const Format& format, const Write& write,
-                    std::size_t threads = blockThreads()) {
-  query.first();
-  const std::size_t records = query.recordCount();
-  gauge.setMaxValue(static_cast<int>(records));
-  const std::vector<RowRange> blocks = rowBlocks(records);
-  RowBlockMaker<Block> maker(blocks, std::cref(format), threads);
-  for (const RowRange& range : blocks) {
-    const Block& block = maker.next();
-    for (std::size_t row = range.first; row < range.last; ++row) {
-      gauge.setProgress((gauge.progress() + 1) % static_cast<int>(records));
-      query.next();
-    }
-    write(block);
-    maker.written();
-  }
-}
 
 }  // namespace qav94::program

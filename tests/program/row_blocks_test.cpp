@@ -71,13 +71,14 @@ TEST_F(RowBlocksTest, EveryRowIsWrittenOnceInOrderWithAGaugeStepEachAtAnyThreadC
       SCOPED_TRACE("records " + std::to_string(records) + ", threads " + std::to_string(threads));
       platform.clearRecords();
       std::string written;
-      writeRowBlocks<std::string>(
-          query, gauge,
+      RowBlocks<std::string>(
+          query,
           [this](std::size_t first, std::size_t last, std::string& block) {
             block.clear();  // it may hold an earlier block
             block += blockOf(first, last);
           },
-          [&](const std::string& block) { written += block; }, threads);
+          threads)
+          .writeInOrder(query, gauge, [&](const std::string& block) { written += block; });
       EXPECT_EQ(written, allRows(records));
       // A step that leaves the gauge where it is (the one record of a single-row answer) paints
       // nothing.
@@ -96,25 +97,26 @@ TEST_F(RowBlocksTest, AnErrorInMakingOrWritingABlockEndsTheSaveWithItAfterTheBlo
     SCOPED_TRACE("threads " + std::to_string(threads));
     // The block of rows 224 to 479 cannot be made: the three blocks before it are written.
     std::string written;
-    EXPECT_THROW(writeRowBlocks<std::string>(
-                     query, gauge,
-                     [this](std::size_t first, std::size_t last, std::string& block) {
-                       if (first == 224) throw std::runtime_error("no value");
-                       block = blockOf(first, last);
-                     },
-                     [&](const std::string& block) { written += block; }, threads),
+    RowBlocks<std::string> failing(
+        query,
+        [this](std::size_t first, std::size_t last, std::string& block) {
+          if (first == 224) throw std::runtime_error("no value");
+          block = blockOf(first, last);
+        },
+        threads);
+    EXPECT_THROW(failing.writeInOrder(query, gauge, [&](const std::string& block) { written += block; }),
                  std::runtime_error);
     EXPECT_EQ(written, allRows(224));
 
     // The second write fails: nothing more is asked of the writer.
     int writes = 0;
-    EXPECT_THROW(writeRowBlocks<std::string>(
-                     query, gauge,
-                     [this](std::size_t first, std::size_t last, std::string& block) { block = blockOf(first, last); },
-                     [&](const std::string&) {
-                       if (++writes == 2) throw std::runtime_error("disk full");
-                     },
-                     threads),
+    RowBlocks<std::string> whole(
+        query, [this](std::size_t first, std::size_t last, std::string& block) { block = blockOf(first, last); },
+        threads);
+    EXPECT_THROW(whole.writeInOrder(query, gauge,
+                                    [&](const std::string&) {
+                                      if (++writes == 2) throw std::runtime_error("disk full");
+                                    }),
                  std::runtime_error);
     EXPECT_EQ(writes, 2);
   }
