@@ -1,6 +1,6 @@
-"""Input while the program is busy: clicks on the greyed buttons during a long print, and double
-clicks on "IMPRIMIR" and "GRAVAR". The clicks go through the X server while the program reads
-none of its input, so they reach it stamped with the server's time, as a user's do.
+"""Input while the program is busy: clicks on the greyed buttons and keys during a long print, and
+double clicks on "IMPRIMIR" and "GRAVAR". The input goes through the X server while the program
+reads none of it, so it reaches the program stamped with the server's time, as a user's does.
 
 The print is made long by the answer: 2 500 municipalities of the country tables moved into Acre
 (the only state the state list offers), all of Acre's asked for with one product."""
@@ -149,8 +149,10 @@ class BusySteps:
     def clicks_during_a_print(self):
         before, pdf = self.print_started_by(PRINT)
         time.sleep(AFTER_DOUBLE_CLICK)
-        # Meanwhile the five buttons are greyed: two clicks on each of IMPRIMIR and GRAVAR.
+        # Meanwhile the five buttons are greyed: two clicks on each of IMPRIMIR and GRAVAR, then
+        # Enter and Space, which would press a button enabled again.
         self.quick_clicks(PRINT, SAVE, PRINT, SAVE)
+        self.x.xdotool("key", "--delay", 30, "Return", "space")
         self.x.xdotool("getmouselocation")  # the server has taken them
         if finished(pdf):
             raise AssertionError("a impressão terminou antes dos cliques: o teste não vale; aumente ROWS")
