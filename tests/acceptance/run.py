@@ -54,6 +54,7 @@ def main():
         if not arguments.build:
             driver.first_start_notice()
         outputs = driver.whole_request()
+        checks.window_boxes(session.frames, steps.BOXES)
         checks.saved_result(sql, folder, outputs.saved, steps.REQUEST)
         checks.pdf_report(outputs.pdf, sql, folder, steps.REQUEST)
         if outputs.chart:
