@@ -10,6 +10,7 @@ import time
 from types import SimpleNamespace
 
 PR_SET_PDEATHSIG = 1
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan_x11.supp")
 
 
 def end_with_parent():
@@ -51,7 +52,9 @@ class XSession:
         if not number:
             self.server.kill()
             raise RuntimeError("o Xvfb não iniciou: " + os.path.join(folder, "xvfb.log"))
-        self.env = dict(os.environ, DISPLAY=":" + number)
+        # LeakSanitizer stays on for the program (a sanitizer build's), past libdbus's own leak of
+        # a bare X server (tests/lsan_x11.supp says why).
+        self.env = dict(os.environ, DISPLAY=":" + number, LSAN_OPTIONS="suppressions=" + LEAK_SUPPRESSIONS)
         self.env.pop("WAYLAND_DISPLAY", None)
         try:
             self.start(["openbox", "--sm-disable"], "openbox.log")
@@ -142,7 +145,8 @@ class XSession:
         left, right, top, bottom = (self.frame(window).extents + [0, 0, 0, 0])[:4]
         os.makedirs(os.path.dirname(path), exist_ok=True)
         subprocess.run(["import", "-window", "root", "-crop",
-                        f"{width + left + right}x{height + top + bottom}+{max(x - left, 0)}+{max(y - top, 0)}", path],
+                        f"{width + left + right}x{height + top + bottom}+{max(x - left, 0)}+{max(y - top, 0)}", "+repage",
+                        path],
                        env=self.env, timeout=30)
 
     def gone(self, window, timeout=40.0):
