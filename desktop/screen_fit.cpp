@@ -66,13 +66,16 @@ void ScreenPlacement::apply() {
   // The frame's edges around the client area stay as they are; only the client shrinks.
   if (fitted.size() != frame.size()) window_.resize(window_.size() - (frame.size() - fitted.size()));
   placedAt_ = fitted.topLeft();
-  if (!window_.isVisible()) {
-    // It is framed anew where its client area is when shown.
+  if (!window_.isVisible() || !assumed_.isNull()) {
+    // The client area where the frame reckoned with puts it. Hidden, it is framed anew there when
+    // shown. Shown, Qt may not know the frame yet or keep a stale one (a frame it thinks is at
+    // the point already): a move of the frame would do nothing, leaving the title bar off the
+    // screen (seen at 2x under load).
     window_.setGeometry(QRect(placedAt_ + QPoint(assumed_.left(), assumed_.top()), window_.size()));
     return;
   }
-  // Just shown, it may not know its frame yet and would put its client area at the point, the
-  // frame a title bar higher: the window system is asked for the frame's place too.
+  // No frame seen yet: just shown, it would put its client area at the point, the frame a title
+  // bar higher: the window system is asked for the frame's place too.
   window_.move(placedAt_);
   window_.windowHandle()->setFramePosition(placedAt_);
 }
