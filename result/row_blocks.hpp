@@ -69,8 +69,8 @@ class RowBlocks {
   ~RowBlocks() {
     std::unique_lock lock(mutex_);
     stopping_ = true;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return ended_ == runs_; });
+    toMake_.notify_all();
+    made_.wait(lock, [&] { return ended_ == runs_; });
   }
 
   RowBlocks(const RowBlocks&) = delete;
@@ -109,7 +109,7 @@ class RowBlocks {
       return slot.block;
     }
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return slot.made; });
+    made_.wait(lock, [&] { return slot.made; });
     if (slot.error) std::rethrow_exception(slot.error);
     return slot.block;
   }
@@ -121,14 +121,14 @@ class RowBlocks {
       slots_[taken_ % slots_.size()].made = false;
       ++taken_;
     }
-    changed_.notify_all();
+    toMake_.notify_one();  // a buffer for one more block
   }
 
   void makeBlocks() {
     std::unique_lock lock(mutex_);
     for (;;) {
       // The next block to make, once the block that last had its buffer is written.
-      changed_.wait(lock, [&] { return stopping_ || claimed_ == blocks_.size() || claimed_ < taken_ + slots_.size(); });
+      toMake_.wait(lock, [&] { return stopping_ || claimed_ == blocks_.size() || claimed_ < taken_ + slots_.size(); });
       if (stopping_ || claimed_ == blocks_.size()) break;
       const std::size_t block = claimed_++;
       Slot& slot = slots_[block % slots_.size()];
@@ -142,17 +142,20 @@ class RowBlocks {
       lock.lock();
       slot.error = error;
       slot.made = true;
-      changed_.notify_all();
+      made_.notify_one();
     }
     ++ended_;
-    changed_.notify_all();
+    made_.notify_one();
   }
 
   const std::vector<RowRange> blocks_;
   const Format format_;
   std::vector<Slot> slots_;  // block k in slot k % size
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Two, so that each wakes only those it concerns: the threads wait for a block to make, the
+  // caller for one made (or, at the end, for the threads to be done).
+  std::condition_variable toMake_;
+  std::condition_variable made_;
   std::size_t claimed_ = 0;  // blocks taken up by the threads
   std::size_t taken_ = 0;    // blocks written
   bool stopping_ = false;
