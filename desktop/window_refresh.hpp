@@ -15,7 +15,8 @@ class WindowRefresh {
 
   // A handler starts: the windows on screen are as they were painted.
   void restart() { sinceRefresh_.start(); }
-  // Every visible top-level window to the screen again, once intervalMs have passed.
+  // Every visible top-level window to the screen again, once intervalMs have passed (on X: no
+  // other platform loses a window's pixels).
   void refreshWhenDue();
 
  private:
