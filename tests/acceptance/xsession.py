@@ -2,6 +2,7 @@
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -97,6 +98,12 @@ class XSession:
     def windows(self, name_pattern):
         out = self.xdotool("search", "--onlyvisible", "--name", name_pattern, check=False)
         return [int(w) for w in out.split()]
+
+    def top_level_windows(self):
+        """The windows the window manager manages: no menus, tips or windows inside windows."""
+        done = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], env=self.env, capture_output=True, text=True,
+                              timeout=10)
+        return {int(window, 16) for window in re.findall(r"0x[0-9a-f]+", done.stdout)}
 
     def window(self, name_pattern, timeout=40.0):
         """The visible window whose title matches, once there is one and it has the focus."""
