@@ -58,7 +58,7 @@ def main():
         program = session.start(
             [program_path], "qav94.log", cwd=started_in,
             env={"HOME": home, "XDG_DATA_HOME": data_home, "QT_QPA_PLATFORM": "xcb",
-                 "LANG": "pt_BR.UTF-8", "ASAN_OPTIONS": "detect_leaks=0:abort_on_error=1"})
+                 "LANG": "pt_BR.UTF-8", "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=1"})
         driver = steps.Driver(session, program, folder, way)
         if not arguments.build:
             driver.first_start_notice()

@@ -9,6 +9,7 @@ import subprocess
 import time
 
 PR_SET_PDEATHSIG = 1
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan_x11.supp")
 
 
 def end_with_parent():
@@ -49,7 +50,9 @@ class XSession:
         if not number:
             self.server.kill()
             raise RuntimeError("o Xvfb não iniciou: " + os.path.join(folder, "xvfb.log"))
-        self.env = dict(os.environ, DISPLAY=":" + number)
+        # LeakSanitizer stays on for the program (a sanitizer build's), past libdbus's own leak of
+        # a bare X server (tests/lsan_x11.supp says why).
+        self.env = dict(os.environ, DISPLAY=":" + number, LSAN_OPTIONS="suppressions=" + LEAK_SUPPRESSIONS)
         self.env.pop("WAYLAND_DISPLAY", None)
         try:
             self.start(["openbox", "--sm-disable"], "openbox.log")
