@@ -41,6 +41,30 @@ TEST(WindowFrame, BorderStylesAndIconsBecomeWindowFlags) {
   }
 }
 
+// Where the window manager draws the boxes by the window type: only a form with neither minimise
+// nor maximise box changes, to the toolbar type, or, maximised without a close box, to no title bar.
+TEST(WindowFrame, FormsWithoutMinimiseAndMaximiseBoxesAreTypedForAWindowManagerThatDrawsByType) {
+  using enum TypedFrame;
+  constexpr auto normal = kit::WindowState::Normal, maximised = kit::WindowState::Maximized;
+  const struct {
+    kit::BorderStyle style;
+    kit::BorderIcons icons;
+    kit::WindowState state;
+    TypedFrame typed;
+  } cases[] = {
+      {kit::BorderStyle::Dialog, {true, false, false}, normal, ToolbarType},            // the dialogs
+      {kit::BorderStyle::Dialog, {false, false, false}, normal, ToolbarType},           // small windows
+      {kit::BorderStyle::Sizeable, {false, false, false}, maximised, WithoutTitleBar},  // the toolbar
+      {kit::BorderStyle::Sizeable, {true, false, false}, maximised, AsFlags},           // keeps its close box
+      {kit::BorderStyle::Sizeable, {true, true, true}, normal, AsFlags},
+      {kit::BorderStyle::Single, {true, true, false}, normal, AsFlags},
+      {kit::BorderStyle::None, {false, false, false}, maximised, AsFlags},  // the backdrop
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(typedFrameFor(c.style, c.icons, c.state), c.typed) << static_cast<int>(&c - cases);
+  }
+}
+
 TEST(ScreenFit, AWindowIsMovedInFromTheEdgesItCrossesAndShrunkWhenLarger) {
   const QRect screen(0, 0, 1024, 768);
   const struct {
