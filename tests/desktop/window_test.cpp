@@ -122,17 +122,23 @@ class SelfPlacingForm : public CountingForm {
   }
 };
 
+// Where a window's frame goes when its form puts it at place: there, moved onto a screen too small
+// for it (1024x768 at a scale factor of 2 is 512x384).
+QPoint frameTopLeftFor(QPoint place, const QWidget& window) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  return fittedInto(QRect(area.topLeft() + place, window.frameGeometry().size()), area).topLeft();
+}
+
 TEST_F(WindowTest, AFormPlacingItselfOnActivationHasItsFrameThereFromTheFirstShow) {
   SelfPlacingForm list(app, "Lista");
   list.Show();
   settle();
-  const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   FormWindow& window = windowOf(list);
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
   first.Show();
   list.Show();
   settle();
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
 }
 
 TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlacesItself) {
@@ -152,7 +158,7 @@ TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlaces
   ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &first; }));
   windowOf(list).activateWindow();
   ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &list; }));
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
   // Shown again after a hiding, the same.
   QTest::qWait(1100);
   window.move(origin + QPoint(-250, 500));
@@ -161,7 +167,7 @@ TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlaces
   settle();
   list.Show();
   settle();
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
 }
 
 TEST_F(WindowTest, AFormPlacedOffTheScreenIsMovedOntoIt) {
