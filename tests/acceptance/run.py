@@ -56,8 +56,7 @@ def main():
         outputs = driver.whole_request()
         checks.saved_result(sql, folder, outputs.saved, steps.REQUEST)
         checks.pdf_report(outputs.pdf, sql, folder, steps.REQUEST)
-        if outputs.chart:
-            checks.chart_image(outputs.chart, steps.REQUEST.chart_size)
+        checks.chart_image(outputs.chart, steps.REQUEST.chart_size)
         open_files = checks.files_held_open(program.pid, folder)
         if open_files:
             raise AssertionError("arquivos ainda abertos pelo programa: " + ", ".join(open_files))
@@ -68,8 +67,7 @@ def main():
         left = session.windows(".*qav94.*|^SAFRALIS")
         if left:
             raise AssertionError(f"janelas abertas depois da saída: {left}")
-        checked = "TXT/LAY, PDF e imagem do gráfico" if outputs.chart else "TXT/LAY e PDF; gráfico aberto"
-        print(f"aceitação ({way}): pedido completo; {checked} conferidos em {output}")
+        print(f"aceitação ({way}): pedido completo; TXT/LAY, PDF e imagem do gráfico conferidos em {output}")
     except Exception:
         session.screenshot(os.path.join(output, "falha.png"))
         print(f"FALHA ({way}); tela em {os.path.join(output, 'falha.png')}, registro em {output}/qav94.log",
