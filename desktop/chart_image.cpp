@@ -7,10 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPixmap>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -37,10 +37,19 @@ QByteArray svgOf(QWidget& widget) {
   return buffer.data();
 }
 
+// One pixel a point whatever the screen's scale (a grab at 2x is twice as large): the picture a
+// report gets is the same on every screen.
+QImage imageOf(QWidget& widget) {
+  QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  widget.render(&image);
+  return image;
+}
+
 QByteArray pictureOf(QWidget& widget, const QByteArray& format) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  widget.grab().save(&buffer, format.constData());
+  imageOf(widget).save(&buffer, format.constData());
   return buffer.data();
 }
 
@@ -90,6 +99,6 @@ QString saveWidgetImage(QWidget& widget, const QString& path) {
   return toQString(errno != 0 ? text::systemErrorText(errno) : toAnsi(file.errorString()));
 }
 
-void copyWidgetImage(QWidget& widget) { QGuiApplication::clipboard()->setImage(widget.grab().toImage()); }
+void copyWidgetImage(QWidget& widget) { QGuiApplication::clipboard()->setImage(imageOf(widget)); }
 
 }  // namespace qav94::desktop

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -70,9 +71,11 @@ std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& r
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(static_cast<qsizetype>(request.chosenFilter), filters.front()));
   }
-  if (!request.initialDirectory.empty()) {
-    dialog.setDirectory(QString::fromStdString(text::hostPath(request.initialDirectory).string()));
-  }
+  // Without a folder of the program's, the current one, as the old dialog opened: Qt's would open
+  // where any earlier file dialog was left (the chart's picture, another Qt program's file).
+  dialog.setDirectory(request.initialDirectory.empty()
+                          ? QDir::currentPath()
+                          : QString::fromStdString(text::hostPath(request.initialDirectory).string()));
   // A pattern such as "*.TXT" is what the filter shows already; only a real name is filled in.
   if (request.fileName.find_first_of("*?") == std::string::npos && !request.fileName.empty()) {
     dialog.selectFile(toQString(request.fileName));

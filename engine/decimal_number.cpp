@@ -1,41 +1,14 @@
 #include "engine/decimal_number.hpp"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
+
+#include "engine/plain_digits.hpp"
 
 namespace qav94::engine {
 namespace {
 
 bool isPad(char c) { return c == ' ' || c == '\0'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Numeric fields are right-aligned: most of a wide field is leading blanks. They are skipped
-// eight at a time, the last eight bytes read as one word too (overlapping bytes already known to
-// be blanks), and the first other byte found from the word in one step.
-const char* skipLeadingBlanks(const char* p, const char* end) {
-  if (end - p < 8) {
-    while (p != end && *p == ' ') ++p;
-    return p;
-  }
-  const auto firstOther = [](const char* at) -> std::size_t {
-    constexpr std::uint64_t kEightBlanks = 0x2020202020202020u;
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, at, 8);
-    const std::uint64_t differs = eight ^ kEightBlanks;
-    if (differs == 0) return 8;
-    if constexpr (std::endian::native == std::endian::little)
-      return static_cast<std::size_t>(std::countr_zero(differs)) / 8;
-    std::size_t i = 0;
-    while (at[i] == ' ') ++i;
-    return i;
-  };
-  const char* const lastWord = end - 8;
-  for (; p < lastWord; p += 8)
-    if (const std::size_t other = firstOther(p); other < 8) return p + other;
-  return lastWord + firstOther(lastWord);
-}
 
 bool isZero(const DecimalNumber& n) { return n.integerDigits.empty() && n.fractionDigits.empty(); }
 
@@ -69,32 +42,6 @@ void writeDecimal(const DecimalNumber& n, char* p) {
 }
 
 }  // namespace
-
-std::string_view skipLeadingBlanks(std::string_view text) {
-  const char* end = text.data() + text.size();
-  const char* first = skipLeadingBlanks(text.data(), end);
-  return {first, static_cast<std::size_t>(end - first)};
-}
-
-// Runs for every numeric field of every row shown or saved: one pass, no bounds checks.
-std::optional<std::string_view> plainDigitsText(std::string_view bytes) {
-  const char* const end = bytes.data() + bytes.size();
-  const char* const first = skipLeadingBlanks(bytes.data(), end);
-  const char* p = first != end && *first == '-' ? first + 1 : first;
-  const char* const integerStart = p;
-  while (p != end && isDigit(*p)) ++p;
-  if (p == integerStart || (*integerStart == '0' && p - integerStart > 1)) return std::nullopt;
-  const char* shownEnd = p;
-  if (p != end) {
-    if (*p != '.') return std::nullopt;
-    for (++p; p != end; ++p) {
-      if (!isDigit(*p)) return std::nullopt;
-      if (*p != '0') shownEnd = p + 1;
-    }
-  }
-  if (shownEnd - first == 2 && *first == '-' && first[1] == '0') return std::string_view("0");
-  return std::string_view(first, static_cast<std::size_t>(shownEnd - first));
-}
 
 // One pass over the bytes: parsing is on the path of every numeric field a statement reads.
 DecimalParse parseDecimal(std::string_view text, DecimalNumber& out) {

@@ -20,15 +20,6 @@ enum class DecimalParse { Number, Blank, Invalid };
 // Blank text is an empty value, not zero.
 DecimalParse parseDecimal(std::string_view text, DecimalNumber& out);
 
-// The text from its first byte that is not a blank on: a right-aligned number's sign or digits.
-std::string_view skipLeadingBlanks(std::string_view text);
-
-// The text of a number stored as right-aligned plain digits ("  85.00" shows as "85", "   0.50"
-// as "0.5", "  -0.00" as "0"), with no parse: a view of the stored bytes once the blanks before
-// them, the fraction's trailing zeros and a bare point are dropped. Nothing for any other form
-// (".5", "05", "+5", an exponent, blanks after the digits, a blank value): the parse reads those.
-std::optional<std::string_view> plainDigitsText(std::string_view bytes);
-
 // -1, 0 or 1: the numeric order of two numbers, at any length.
 int compareDecimal(const DecimalNumber& a, const DecimalNumber& b);
 

@@ -63,10 +63,10 @@ void appendDelimitedLines(const DbfFile& table, std::span<const std::uint32_t> r
     for (const std::uint32_t index : records) {
       const std::string_view record = table.record(index);
       for (const Column& column : columns) {
-        const LineText text = lineText(table, index, record, column.source, decoded);
-        const std::size_t length = text.bytes.size();
+        const std::string_view text = lineText(table, index, record, column.source, decoded);
+        const std::size_t length = text.size();
         char* to = roomFor(out, at, length + 1);
-        writeLineText(text, toAnsi, to);
+        writeLineText(text, column.source, toAnsi, to);
         if (!column.numeric && needsQuotes(std::string_view(to, length), separator)) {
           quoted.clear();
           appendQuoted(std::string_view(to, length), quoted);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/dbf_format.hpp"
+#include "engine/plain_digits.hpp"
 #include "engine/text_order.hpp"
 
 namespace qav94::engine {

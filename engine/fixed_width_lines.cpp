@@ -75,11 +75,11 @@ void appendFixedWidthLines(const DbfFile& table, std::span<const std::uint32_t> 
     for (const std::uint32_t index : records) {
       const std::string_view record = table.record(index);
       for (const Column& column : columns) {
-        const LineText text = lineText(table, index, record, column.source, decoded);
-        const std::size_t length = text.bytes.size();
+        const std::string_view text = lineText(table, index, record, column.source, decoded);
+        const std::size_t length = text.size();
         if (fieldLength(column, length) > column.room)
           out.resize(out.size() + fieldLength(column, length) - column.room);
-        writeLineText(text, toAnsi, placeText(out.data() + at, column, length));
+        writeLineText(text, column.source, toAnsi, placeText(out.data() + at, column, length));
         at += fieldLength(column, length);
       }
       copyBytes(out.data() + at, lineEnd.data(), lineEnd.size());

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/dbf_file.hpp"
-#include "engine/decimal_number.hpp"
 #include "engine/field_text.hpp"
+#include "engine/plain_digits.hpp"
 #include "engine/text_order.hpp"
 
 namespace qav94::engine {
@@ -31,25 +31,21 @@ inline LineField lineField(const DbfFile& table, std::size_t field) {
   return {f.offset, f.length, field, f.kind, textShortcut(*f.kind), f.nullBit >= 0 ? &f : nullptr};
 }
 
-// A field's text in a record: `bytes` as they are, or, when `mapped`, bytes to write through the
-// table's map (writeMappedText, as many bytes). Empty for null.
-struct LineText {
-  std::string_view bytes;
-  bool mapped = false;
-};
-
 // The text DbfFile::appendFieldText gives for held record `index` (its bytes `record`), a view
-// of the record or of `decoded`; the same EngineError for a value its kind cannot hold.
-inline LineText lineText(const DbfFile& table, std::uint32_t index, std::string_view record, const LineField& field,
-                         std::string& decoded) {
-  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return {};
+// of the record or of `decoded`; empty for null; the same EngineError for a value its kind
+// cannot hold. A field whose shortcut is MappedBytes gives bytes to write through the table's map
+// (writeLineText). A view, not a struct around it: the compiler keeps it in registers.
+inline std::string_view lineText(const DbfFile& table, std::uint32_t index, std::string_view record,
+                                 const LineField& field, std::string& decoded) {
   const std::string_view bytes(record.data() + field.offset, field.length);
-  if (field.shortcut == TextShortcut::MappedBytes) return {trimTrailingPads(bytes), true};
+  // Empty but within the record: whatever writes it may copy from it.
+  if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return bytes.substr(0, 0);
+  if (field.shortcut == TextShortcut::MappedBytes) return trimTrailingPads(bytes);
   if (field.shortcut == TextShortcut::PlainDigits)
-    if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return {*digits};
+    if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return *digits;
   decoded.clear();
   if (!field.kind->appendText(bytes, table.toAnsi(), decoded)) table.throwInvalidValue(index, field.field);
-  return {decoded};
+  return decoded;
 }
 
 template <std::size_t kSize>
@@ -74,12 +70,12 @@ inline void copyBytes(char* to, const char* from, std::size_t n) {
   }
 }
 
-// A field's text written at `to` (room for text.bytes.size()).
-inline void writeLineText(const LineText& text, const ByteMap& toAnsi, char* to) {
-  if (text.mapped)
-    writeMappedText(text.bytes, toAnsi, to);
+// A field's text (lineText) written at `to` (room for text.size()).
+inline void writeLineText(std::string_view text, const LineField& field, const ByteMap& toAnsi, char* to) {
+  if (field.shortcut == TextShortcut::MappedBytes)
+    writeMappedText(text, toAnsi, to);
   else
-    copyBytes(to, text.bytes.data(), text.bytes.size());
+    copyBytes(to, text.data(), text.size());
 }
 
 // Lines appended to out by write(at), which writes from `at` (out's end) on, growing out as it

@@ -1,7 +1,5 @@
 #include "result/csv_lines.hpp"
 
-#include <algorithm>
-
 #include "engine/delimited_lines.hpp"
 #include "text/encoding.hpp"
 
@@ -9,25 +7,6 @@ namespace qav94::program {
 
 namespace {
 constexpr std::string_view kCsvLineEnd = "\r\n";
-
-bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-
-// The engine's text (Windows-1252) in UTF-8: ASCII, most of an answer, is the same in both and
-// goes in runs; only the letters between the runs are converted. The separator, the quotes and
-// the line ends are ASCII, so a block quoted before the conversion is quoted the same after.
-std::string utf8Of(std::string_view ansi) {
-  std::string out;
-  out.reserve(ansi.size() + ansi.size() / 16);
-  auto at = ansi.begin();
-  while (at != ansi.end()) {
-    const auto letters = std::find_if_not(at, ansi.end(), isAscii);
-    out.append(at, letters);
-    at = std::find_if(letters, ansi.end(), isAscii);
-    out += text::toUtf8(std::string_view(letters, at));
-  }
-  return out;
-}
-
 }  // namespace
 
 void appendCsvField(std::string_view utf8, std::string& out) { engine::appendDelimitedField(utf8, ',', out); }
@@ -41,10 +20,13 @@ std::string csvHeaderLine(const engine::Query& query) {
   return line += kCsvLineEnd;
 }
 
-std::string csvLines(const engine::Query& query, std::size_t first, std::size_t last) {
-  std::string lines;
-  query.appendCommaSeparatedLines(first, last, lines, kCsvLineEnd);
-  return utf8Of(lines);
+void makeCsvLines(const engine::Query& query, std::size_t first, std::size_t last, CsvLines& lines) {
+  lines.engineText.clear();
+  query.appendCommaSeparatedLines(first, last, lines.engineText, kCsvLineEnd);
+  // The separator, the quotes and the line ends are ASCII: a block quoted in the engine's text
+  // (Windows-1252) is quoted the same in UTF-8.
+  lines.utf8.clear();
+  text::appendAsUtf8(lines.engineText, lines.utf8);
 }
 
 }  // namespace qav94::program

@@ -1,5 +1,6 @@
 // The files "GRAVAR" writes, one writer per form of output, each through the one loop over the
-// answer's rows (result/row_blocks.hpp) into files that replace their targets only when whole.
+// answer's rows (result/row_blocks.hpp, its blocks made from before the file is opened) into
+// files that replace their targets only when whole.
 
 #include <string>
 #include <vector>
@@ -34,15 +35,12 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
+  RowBlocks<std::string> lines(Query1, [this, &columns](std::size_t first, std::size_t last, std::string& text) {
+    text.clear();
+    Query1.appendFixedWidthLines(first, last, columns, text, kLineEnd);
+  });
   ReplacingFile data(text::hostPath(dataName), shownName(dataName));
-  writeRowBlocks(
-      Query1, Gauge1,
-      [this, &columns](std::size_t first, std::size_t last) {
-        std::string text;
-        Query1.appendFixedWidthLines(first, last, columns, text, kLineEnd);
-        return text;
-      },
-      [&data](const std::string& text) { data.write(text); });
+  lines.writeInOrder(Query1, Gauge1, [&data](const std::string& text) { data.write(text); });
   data.finish();
 
   ReplacingFile layout(text::hostPath(layoutName), shownName(layoutName));
@@ -67,27 +65,26 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
                               Query1.fieldDecimals(j), measure == "AP" || measure == "AC" || measure == "QT"});
   }
 
+  RowBlocks<WorkbookRows> rows(Query1, [this, &layout](std::size_t first, std::size_t last, WorkbookRows& block) {
+    makeWorkbookRows(Query1, first, last, layout.columns, block);
+  });
   ReplacingFile file(text::hostPath(name), shownName(name));
   // The library writes the whole file itself, at its close: into the temporary file that then
   // replaces the target.
   ResultWorkbook workbook(file.temporaryPath(), shownName(name), layout, requestSheetRows(program_));
-  writeRowBlocks(
-      Query1, Gauge1,
-      [this, &layout](std::size_t first, std::size_t last) {
-        return workbookRows(Query1, first, last, layout.columns);
-      },
-      [&workbook](const WorkbookRows& rows) { workbook.writeRows(rows); });
+  rows.writeInOrder(Query1, Gauge1, [&workbook](const WorkbookRows& block) { workbook.writeRows(block); });
   workbook.close();
   file.finish();
   file.commit();
 }
 
 void TFRESULTADO::writeCsvFile(const std::string& name, const std::string&) {
+  RowBlocks<CsvLines> lines(Query1, [this](std::size_t first, std::size_t last, CsvLines& block) {
+    makeCsvLines(Query1, first, last, block);
+  });
   ReplacingFile file(text::hostPath(name), shownName(name));
   file.write(csvHeaderLine(Query1));
-  writeRowBlocks(
-      Query1, Gauge1, [this](std::size_t first, std::size_t last) { return csvLines(Query1, first, last); },
-      [&file](const std::string& text) { file.write(text); });
+  lines.writeInOrder(Query1, Gauge1, [&file](const CsvLines& block) { file.write(block.utf8); });
   file.finish();
   file.commit();
 }

@@ -37,12 +37,12 @@ lxw_datetime localDateTime(std::chrono::system_clock::time_point moment) {
 }
 }  // namespace
 
-WorkbookRows workbookRows(const engine::Query& query, std::size_t first, std::size_t last,
-                          const std::vector<WorkbookColumn>& columns) {
-  WorkbookRows rows;
+void makeWorkbookRows(const engine::Query& query, std::size_t first, std::size_t last,
+                      const std::vector<WorkbookColumn>& columns, WorkbookRows& rows) {
   const std::size_t cells = (last - first) * columns.size();
   rows.kinds.assign(cells, WorkbookRows::Kind::Empty);
   rows.numbers.assign(cells, 0.0);
+  rows.texts.clear();
   std::string value;
   std::size_t at = 0;
   for (std::size_t row = first; row < last; ++row) {
@@ -62,7 +62,6 @@ WorkbookRows workbookRows(const engine::Query& query, std::size_t first, std::si
       }
     }
   }
-  return rows;
 }
 
 ResultWorkbook::ResultWorkbook(const std::filesystem::path& file, std::string shownName, ResultSheetLayout layout,

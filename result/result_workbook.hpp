@@ -44,10 +44,11 @@ struct WorkbookRows {
   std::string texts;            // the text cells' texts, in order, each ended by a NUL
 };
 
-// Rows [first, last) of the answer, whatever the cursor: several blocks may be made at once on
-// other threads while nothing changes the query. A measure whose text is no number stays text.
-WorkbookRows workbookRows(const engine::Query& query, std::size_t first, std::size_t last,
-                          const std::vector<WorkbookColumn>& columns);
+// Rows [first, last) of the answer into `rows` (its buffers reused), whatever the cursor: several
+// blocks may be made at once on other threads while nothing changes the query. A measure whose
+// text is no number stays text.
+void makeWorkbookRows(const engine::Query& query, std::size_t first, std::size_t last,
+                      const std::vector<WorkbookColumn>& columns, WorkbookRows& rows);
 
 // The frame of the "Resultado" sheet.
 struct ResultSheetLayout {

@@ -1,59 +1,162 @@
 #pragma once
 // The save's loop over the answer, whatever the output's form: blocks of rows are made ready on
-// other threads, a few at once, while the calling thread takes the finished ones in order, moves
-// the gauge (one step a record, back at 0 after the last) and the query's cursor on, and hands
-// each block to the writer.
+// other threads, several at once, from before the output file is opened, while the calling
+// thread takes the finished ones in order, moves the gauge (one step a record, back at 0 after
+// the last) and the query's cursor on, and hands each block to the writer.
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
-#include <deque>
+#include <exception>
 #include <functional>
-#include <future>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "kit/gauge.hpp"
 #include "request/database.hpp"
 
 namespace qav94::program {
 
-// Rows per block: a widened answer's block of fixed-width lines is about 1 MB, few writes and
-// buffers that stay small.
+// Rows per block once the save is under way: a widened answer's block of fixed-width lines is
+// about 1 MB, few writes and buffers that stay small. The first blocks are smaller, so that the
+// first write does not wait for a whole block to be made.
 inline constexpr std::size_t kBlockRows = 256;
+inline constexpr std::size_t kFirstBlockRows = 32;
 
-// format(first, last) makes rows [first, last) ready (on another thread: it may only read the
-// query); write(block) takes them, in order, on the calling thread.
-template <class Format, class Write>
-void writeRowBlocks(request::Query& query, kit::Gauge& gauge, const Format& format, const Write& write) {
-  using Block = std::invoke_result_t<const Format&, std::size_t, std::size_t>;
-  // Blocks made at once: the formatting is most of a save's time, and rows are independent.
-  const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  query.first();
-  const std::size_t records = query.recordCount();
-  gauge.setMaxValue(static_cast<int>(records));
-  // Declared after what the threads read, so an error here waits for them before that goes.
-  std::deque<std::future<Block>> blocks;
-  std::size_t formatted = 0;
-  for (std::size_t written = 0; written < records; written += kBlockRows) {
-    while (formatted < records && blocks.size() < threads) {
-      const std::size_t last = std::min(formatted + kBlockRows, records);
-      try {
-        blocks.push_back(std::async(std::launch::async, std::cref(format), formatted, last));
-      } catch (const std::system_error&) {
-        // No thread to be had: made here when it is wanted, the save needs no threads.
-        blocks.push_back(std::async(std::launch::deferred, std::cref(format), formatted, last));
-      }
-      formatted = last;
-    }
-    Block block = blocks.front().get();
-    blocks.pop_front();
-    for (std::size_t row = written; row < std::min(written + kBlockRows, records); ++row) {
-      gauge.setProgress((gauge.progress() + 1) % static_cast<int>(records));
-      query.next();
-    }
-    write(block);
-  }
+struct RowRange {
+  std::size_t first;
+  std::size_t last;  // past the range's last row
+};
+
+// The blocks of an answer of `records` rows, in order: 32 rows, 64, 128, then 256 each.
+inline std::vector<RowRange> rowBlocks(std::size_t records) {
+  std::vector<RowRange> blocks;
+  for (std::size_t first = 0, rows = kFirstBlockRows; first < records;
+       first += rows, rows = std::min(rows * 2, kBlockRows))
+    blocks.push_back({first, std::min(first + rows, records)});
+  return blocks;
 }
+
+// Threads that make blocks: the machine's cores but the one the calling thread keeps busy
+// writing, at most eight (beyond that the writer is the slower side).
+inline std::size_t blockThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 9) - 1; }
+
+// The answer's rows in blocks, made on `threads` threads from the moment this is made, each
+// block into a buffer of its own that a later block reuses once it is written (a fresh buffer a
+// block would cost the system's zeroing of its pages every time); writeInOrder then takes them.
+// With no thread to be had each block is made when it is taken: the save needs none.
+//
+// format(first, last, block) makes rows [first, last) ready into block, on another thread: it
+// may only read the query; block holds an earlier block's contents, to be replaced.
+template <class Block>
+class RowBlocks {
+ public:
+  using Format = std::function<void(std::size_t first, std::size_t last, Block& into)>;
+
+  RowBlocks(const request::Query& query, Format format, std::size_t threads = blockThreads())
+      : blocks_(rowBlocks(query.recordCount())), format_(std::move(format)), slots_(threads + 2) {
+    try {
+      for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back(&RowBlocks::makeBlocks, this);
+    } catch (const std::system_error&) {
+      // Fewer threads than asked: those there are make the blocks.
+    }
+  }
+
+  // The threads read what the format reads: they end before it goes, whatever ended the save.
+  ~RowBlocks() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  RowBlocks(const RowBlocks&) = delete;
+  RowBlocks& operator=(const RowBlocks&) = delete;
+
+  // Hands the blocks to write(block) in order, on the calling thread, moving the gauge and the
+  // query's cursor over each block's rows first; the error of a block's making is thrown here.
+  template <class Write>
+  void writeInOrder(request::Query& query, kit::Gauge& gauge, const Write& write) {
+    query.first();
+    const std::size_t records = query.recordCount();
+    gauge.setMaxValue(static_cast<int>(records));
+    for (const RowRange& range : blocks_) {
+      const Block& block = next();
+      for (std::size_t row = range.first; row < range.last; ++row) {
+        gauge.setProgress((gauge.progress() + 1) % static_cast<int>(records));
+        query.next();
+      }
+      write(block);
+      written();
+    }
+  }
+
+ private:
+  struct Slot {
+    Block block;
+    bool made = false;
+    std::exception_ptr error;
+  };
+
+  // Block `taken_` once it is made.
+  const Block& next() {
+    Slot& slot = slots_[taken_ % slots_.size()];
+    if (threads_.empty()) {
+      format_(blocks_[taken_].first, blocks_[taken_].last, slot.block);
+      return slot.block;
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return slot.made; });
+    if (slot.error) std::rethrow_exception(slot.error);
+    return slot.block;
+  }
+
+  // The block next() gave is written: its buffer may take another.
+  void written() {
+    {
+      const std::lock_guard lock(mutex_);
+      slots_[taken_ % slots_.size()].made = false;
+      ++taken_;
+    }
+    changed_.notify_all();
+  }
+
+  void makeBlocks() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      // The next block to make, once the block that last had its buffer is written.
+      changed_.wait(lock, [&] { return stopping_ || claimed_ == blocks_.size() || claimed_ < taken_ + slots_.size(); });
+      if (stopping_ || claimed_ == blocks_.size()) return;
+      const std::size_t block = claimed_++;
+      Slot& slot = slots_[block % slots_.size()];
+      lock.unlock();
+      std::exception_ptr error;
+      try {
+        format_(blocks_[block].first, blocks_[block].last, slot.block);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      lock.lock();
+      slot.error = error;
+      slot.made = true;
+      changed_.notify_all();
+    }
+  }
+
+  const std::vector<RowRange> blocks_;
+  const Format format_;
+  std::vector<Slot> slots_;  // block k in slot k % size
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t claimed_ = 0;  // blocks taken up by the threads
+  std::size_t taken_ = 0;    // blocks written
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
 
 }  // namespace qav94::program

@@ -1,6 +1,8 @@
 #include "text/encoding.hpp"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace qav94::text {
 namespace {
@@ -83,8 +85,27 @@ unsigned char ansiOfCodePoint(char32_t codePoint) {
 std::string toUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size() + ansi.size() / 4);
-  for (const char c : ansi) appendUtf8(out, codePointOfAnsi(static_cast<unsigned char>(c)));
+  appendAsUtf8(ansi, out);
   return out;
+}
+
+void appendAsUtf8(std::string_view ansi, std::string& out) {
+  // ASCII, most of any text here, is the same in both: it is found eight bytes at a time and
+  // copied in runs; only the bytes between the runs are converted one by one.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const char* at = ansi.data();
+  const char* const end = at + ansi.size();
+  while (at != end) {
+    const char* run = at;
+    for (std::uint64_t eight = 0; end - run >= 8; run += 8) {
+      std::memcpy(&eight, run, 8);
+      if ((eight & kHighBits) != 0) break;
+    }
+    while (run != end && static_cast<unsigned char>(*run) < 0x80) ++run;
+    out.append(at, run);
+    for (at = run; at != end && static_cast<unsigned char>(*at) >= 0x80; ++at)
+      appendUtf8(out, codePointOfAnsi(static_cast<unsigned char>(*at)));
+  }
 }
 
 std::string fromUtf8(std::string_view utf8) {

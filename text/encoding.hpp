@@ -45,6 +45,8 @@ inline char upperAnsi(char c) {
 
 // Windows-1252 text to UTF-8.
 std::string toUtf8(std::string_view ansi);
+// The same, appended to out.
+void appendAsUtf8(std::string_view ansi, std::string& out);
 
 // UTF-8 text to Windows-1252. Malformed UTF-8 bytes are taken as Windows-1252 bytes themselves,
 // so a file that is already single-byte passes unchanged.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -54,6 +55,9 @@ struct SavedForm {
   const char* extension;
   bool floors;  // beside the floors of writing its bytes (a workbook's are no measure of it)
 };
+
+// How long the question box stays up before it is answered.
+constexpr std::chrono::milliseconds kReadingTime{30};
 
 const std::vector<SavedForm> kForms = {{"txt", 0, "TXT", true}, {"xlsx", 1, "xlsx", false}, {"csv", 2, "csv", true}};
 
@@ -248,9 +252,14 @@ class Benchmark {
     program::TFRESULTADO& result = program_.FRESULTADO;
     const std::filesystem::path data = options_.out / ("result." + std::string(form.extension));
     Clock::time_point answered, done;
-    // From the second save on the program asks about replacing the files: yes.
+    // From the second save on the program asks about replacing the files: yes, once the box is
+    // on screen, as a person answers it: the paints its showing sets off (its own, and those of
+    // the windows the closed save dialog uncovered) are over by then.
     platform_.watchMessageBoxes([&answered](QMessageBox& box) {
       if (QAbstractButton* yes = box.button(QMessageBox::Yes)) {
+        QEventLoop reading;
+        QTimer::singleShot(kReadingTime, &reading, &QEventLoop::quit);
+        reading.exec();
         answered = Clock::now();
         yes->click();
       }

@@ -2,12 +2,14 @@
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
 import time
 
 PR_SET_PDEATHSIG = 1
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan_x11.supp")
 
 
 def end_with_parent():
@@ -48,7 +50,9 @@ class XSession:
         if not number:
             self.server.kill()
             raise RuntimeError("o Xvfb não iniciou: " + os.path.join(folder, "xvfb.log"))
-        self.env = dict(os.environ, DISPLAY=":" + number)
+        # LeakSanitizer stays on for the program (a sanitizer build's), past libdbus's own leak of
+        # a bare X server (tests/lsan_x11.supp says why).
+        self.env = dict(os.environ, DISPLAY=":" + number, LSAN_OPTIONS="suppressions=" + LEAK_SUPPRESSIONS)
         self.env.pop("WAYLAND_DISPLAY", None)
         try:
             self.start(["openbox", "--sm-disable"], "openbox.log")
@@ -97,6 +101,12 @@ class XSession:
     def windows(self, name_pattern):
         out = self.xdotool("search", "--onlyvisible", "--name", name_pattern, check=False)
         return [int(w) for w in out.split()]
+
+    def top_level_windows(self):
+        """The windows the window manager manages: no menus, tips or windows inside windows."""
+        done = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], env=self.env, capture_output=True, text=True,
+                              timeout=10)
+        return {int(window, 16) for window in re.findall(r"0x[0-9a-f]+", done.stdout)}
 
     def window(self, name_pattern, timeout=40.0):
         """The visible window whose title matches, once there is one and it has the focus."""

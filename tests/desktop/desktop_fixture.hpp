@@ -51,9 +51,13 @@ inline void processEvents() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// A run at another scale factor keeps its screenshots apart, in screenshots/scale-<factor>/.
 inline void saveScreenshot(QWidget& window, const QString& name) {
-  QDir().mkpath(QStringLiteral(QAV94_SCREENSHOT_DIR));
-  ASSERT_TRUE(window.grab().save(QStringLiteral(QAV94_SCREENSHOT_DIR "/") + name + QStringLiteral(".png")));
+  QString folder = QStringLiteral(QAV94_SCREENSHOT_DIR);
+  const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+  if (scale != QStringLiteral("1")) folder += QStringLiteral("/scale-") + scale;
+  QDir().mkpath(folder);
+  ASSERT_TRUE(window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 // A form that counts its activations.

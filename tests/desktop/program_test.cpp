@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include <QToolButton>
 
 #include "desktop/pictures.hpp"
+#include "desktop/screen_fit.hpp"
 #include "kit/bit_btn.hpp"
 #include "kit/image.hpp"
 #include "kit/speed_button.hpp"
@@ -63,6 +66,17 @@ std::string pictureOf(const kit::Control& control) {
   }
 }
 
+// Whether a window's frame is the area. Above a scale of 1, Qt rounds the window system's client
+// area and frame margins to device-independent pixels apart (openbox's title bar of 19 pixels is
+// 9.5 at 2x), so an edge of an exact frame may read one pixel off.
+bool coversUpToScaling(const QRect& frame, const QRect& area, qreal devicePixelRatio) {
+  const int slack = devicePixelRatio > 1 ? 1 : 0;
+  const QMargins off(frame.left() - area.left(), frame.top() - area.top(), frame.right() - area.right(),
+                     frame.bottom() - area.bottom());
+  return std::abs(off.left()) <= slack && std::abs(off.top()) <= slack && std::abs(off.right()) <= slack &&
+         std::abs(off.bottom()) <= slack;
+}
+
 TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheToolbar) {
   const int exitCode = runProgram([this] {
     FormWindow& backdrop = windowOf(program.Form9);
@@ -73,9 +87,11 @@ TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheTool
     EXPECT_TRUE(splash.isVisible());
     EXPECT_TRUE(splash.isActiveWindow());
     EXPECT_EQ(app.activeForm(), &program.Form4);
-    // Centred on the screen, as the splash places itself.
-    EXPECT_EQ(splash.pos(), QPoint((app.screenWidth() - program.Form4.width()) / 2,
-                                   (app.screenHeight() - program.Form4.height()) / 2));
+    // Centred on the screen, as the splash places itself; moved onto a screen smaller than it.
+    const QRect centred((app.screenWidth() - program.Form4.width()) / 2,
+                        (app.screenHeight() - program.Form4.height()) / 2, program.Form4.width(),
+                        program.Form4.height());
+    EXPECT_EQ(splash.pos(), fittedInto(centred, QGuiApplication::primaryScreen()->availableGeometry()).topLeft());
     saveScreenshot(splash, QStringLiteral("splash"));
 
     goToToolbar();
@@ -86,8 +102,10 @@ TEST_F(ProgramTest, StartsWithTheBackdropAndTheSplashOnTopAndExecutaShowsTheTool
     EXPECT_EQ(toolbar.windowTitle(), QStringLiteral("SAFRALIS DE 1994"));
     EXPECT_FALSE(toolbar.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(widgetAs<QToolButton>(program.fundo2.SpeedButton1).toolTip(), QStringLiteral("sai do sistema (Alt+S)"));
-    EXPECT_TRUE(
-        waitUntil([&] { return toolbar.frameGeometry() == QGuiApplication::primaryScreen()->availableGeometry(); }));
+    EXPECT_TRUE(waitUntil([&] {
+      return coversUpToScaling(toolbar.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry(),
+                               toolbar.devicePixelRatio());
+    }));
     saveScreenshot(toolbar, QStringLiteral("toolbar"));
   });
   EXPECT_EQ(exitCode, 0);

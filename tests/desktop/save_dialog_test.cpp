@@ -90,6 +90,21 @@ TEST_F(SaveDialogTest, TheChosenNameComesBackAsProgramTextWithTheDefaultExtensio
   for (QWidget* widget : QApplication::allWidgets()) EXPECT_EQ(qobject_cast<QFileDialog*>(widget), nullptr);
 }
 
+// Qt's dialogs open where the last one was left (the chart's picture, another program's file):
+// without a folder of the program's, the dialog opens in the current one, as the old one did.
+TEST_F(SaveDialogTest, WithoutAFolderItOpensInTheCurrentOneNotWhereTheLastDialogWasLeft) {
+  answer({QStringLiteral("consulta"), QStringLiteral("outra")});
+  ASSERT_TRUE(platform.askSaveFileName(request).has_value());
+  QTemporaryDir current;
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(current.path()));
+  request.initialDirectory.clear();
+  const std::optional<kit::SaveFileChoice> chosen = platform.askSaveFileName(request);
+  QDir::setCurrent(before);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->fileName, *windowsPathText(current.path() + QStringLiteral("/outra.TXT")));
+}
+
 TEST_F(SaveDialogTest, ANameWithoutExtensionIsAskedAboutWhenItsTxtFileExists) {
   QFile existing(folder.filePath(QStringLiteral("dados.TXT")));
   ASSERT_TRUE(existing.open(QIODevice::WriteOnly));

@@ -1,7 +1,9 @@
-// The desktop tests run on Qt's offscreen platform: no display needed. (QT_QPA_PLATFORM=xcb
-// under xvfb-run runs them against a real X server instead.)
+// The desktop tests run on Qt's offscreen platform: no display needed. (scripts/test-on-x.sh runs
+// them on a real X server with a window manager instead.)
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,12 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's file dialogs keep the last folder visited in the user's settings and open there the next
+  // time: every run of the suite (and every other Qt program) would steer where a test's save
+  // dialog opens. The suite has settings of its own, gone with it.
+  QTemporaryDir settings;
+  if (!settings.isValid()) return 1;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   qtDefaultHandler = qInstallMessageHandler(quietHandler);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

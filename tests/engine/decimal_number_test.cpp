@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/plain_digits.hpp"
+
 namespace qav94::engine {
 namespace {
 
@@ -31,7 +33,8 @@ TEST(DecimalNumber, ReadsStoredNumbersToTheirShortestForm) {
 }
 
 // Plain digits read alike whatever blanks stand before them (skipped eight at a time in a wide
-// field, one by one in a narrow one), and as the parse reads them.
+// field, one by one in a narrow one), whether the value is read as one word (up to eight bytes in
+// a field of eight or more) or byte by byte, and as the parse reads them.
 TEST(DecimalNumber, PlainDigitsReadAlikeAtAnyFieldWidth) {
   // clang-format off
   const struct {
@@ -43,10 +46,15 @@ TEST(DecimalNumber, PlainDigitsReadAlikeAtAnyFieldWidth) {
       {"-.5", {}},        {".5", {}},          {"05", {}},          {"-05.0", {}},     {"+5", {}},
       {"1.2.3", {}},      {"12 ", {}},         {"1e3", {}},         {"-", {}},         {".", {}},
       {"5-", {}},         {"--5", {}},         {"1,5", {}},         {"1\0"sv, {}},       {"\xB5", {}},
+      // around eight bytes, the most one word holds
+      {"12345678", "12345678"}, {"123456789", "123456789"}, {"-1234.50", "-1234.5"}, {"1234567.", "1234567"},
+      {"0.000000", "0"},  {"-0.00000", "0"},   {"1.0000001", "1.0000001"}, {"1.000000", "1"}, {"9.000001", "9.000001"},
+      {"1234.5-7", {}},   {"0123.456", {}},    {"12.4\xB5", {}},    {"1.2 ", {}},      {"-.000000", {}},
   };
   // clang-format on
   for (const auto& c : cases) {
-    for (const std::size_t width : {c.stored.size(), std::size_t{7}, std::size_t{8}, std::size_t{15}}) {
+    for (const std::size_t width :
+         {c.stored.size(), std::size_t{7}, std::size_t{8}, std::size_t{15}, std::size_t{16}}) {
       if (width < c.stored.size()) continue;
       const std::string field = std::string(width - c.stored.size(), ' ') + std::string(c.stored);
       EXPECT_EQ(plainDigitsText(field), c.shown) << "[" << field << "]";

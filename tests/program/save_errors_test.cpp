@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "save_fixture.hpp"
+#include "without_name_exchange.hpp"
 
 namespace qav94::program::test {
 namespace {
@@ -238,14 +239,20 @@ TEST_F(SaveErrorsTest, AFullFileSystemLeavesNoPartialFile) {
 }
 
 // A layout file the saver may write but not replace (another user's, in a folder where only
-// owners replace their files): the data file already put in place goes back, byte for byte.
+// owners replace their files): the data file already put in place goes back, byte for byte,
+// whether it took the old one's place by swapping names or, where names cannot be swapped, by
+// moving the old one aside.
 TEST_F(SaveErrorsTest, ALayoutFileThatCannotBeReplacedKeepsTheOldPair) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to save as one user beside another user's file";
-  for (const bool oldData : {true, false}) {
-    SCOPED_TRACE(oldData ? "with an old data file" : "without one");
+  for (const auto& [swapping, oldData] : {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
+    SCOPED_TRACE(std::string(swapping ? "names swapped" : "names not swapped") +
+                 (oldData ? ", with an old data file" : ", without one"));
     platform.clearRecords();
+    std::optional<WithoutNameExchange> noSwap;
+    if (!swapping) noSwap.emplace();
     const std::filesystem::path folder =
-        sharedFolder(out, oldData ? "shared" : "shared-new", std::filesystem::perms::sticky_bit);
+        sharedFolder(out, std::string(swapping ? "swap" : "aside") + (oldData ? "-old" : "-new"),
+                     std::filesystem::perms::sticky_bit);
     writeOldFiles(folder);
     if (oldData) {
       ASSERT_EQ(::chown((folder / "dados.TXT").c_str(), kSaver, kSaver), 0);
@@ -266,6 +273,9 @@ TEST_F(SaveErrorsTest, ALayoutFileThatCannotBeReplacedKeepsTheOldPair) {
     } else {
       EXPECT_EQ(namesIn(folder), std::vector<std::string>{"dados.LAY"});
       EXPECT_EQ(readFile(folder / "dados.LAY"), "old layout");
+    }
+    if (noSwap) {
+      EXPECT_GT(noSwap->refused(), 0);
     }
   }
 }

@@ -2,6 +2,7 @@
 // are not always the name typed, and "Não" goes back to the dialog.
 
 #include "save_fixture.hpp"
+#include "without_name_exchange.hpp"
 
 namespace qav94::program::test {
 namespace {
@@ -98,6 +99,37 @@ TEST_F(SaveTest, TheQuestionNamesTheFilesThatWouldBeReplaced) {
       EXPECT_EQ(platform.saveRequests()[1].fileName, c.typed);
     }
   }
+}
+
+// Where the file system cannot swap two names, an old file is moved aside for the new one and
+// removed once both are in place: the new pair, and no other file.
+TEST_F(SaveTest, WhereNamesCannotBeSwappedTheOldFilesAreReplacedAndGone) {
+  writeAcreTables();
+  chooseAcreMunicipalities();
+  chooseProducts({"504"});
+  struct OldFiles {
+    std::vector<std::string> names;
+    int swapsRefused;  // one per old file: a new name is given without one
+  };
+  const std::vector<OldFiles> cases = {{{"dados.TXT", "dados.LAY"}, 2}, {{"dados.LAY"}, 1}};
+  std::filesystem::current_path(tables.path());
+  runQuery([&](kit::Form&) {
+    saveReplacing(out / "referencia.TXT");
+    int n = 0;
+    for (const OldFiles& c : cases) {
+      SCOPED_TRACE(c.names.size());
+      const std::filesystem::path folder = out / ("c" + std::to_string(++n));
+      std::filesystem::create_directory(folder);
+      for (const std::string& name : c.names) writeFile(folder / name, "old " + name);
+      const WithoutNameExchange noSwap;
+      saveReplacing(folder / "dados.TXT");
+      EXPECT_EQ(noSwap.refused(), c.swapsRefused);
+      EXPECT_EQ(namesIn(folder), (std::vector<std::string>{"dados.LAY", "dados.TXT"}));
+      EXPECT_EQ(readFile(folder / "dados.TXT"), readFile(out / "referencia.TXT"));
+      EXPECT_EQ(readFile(folder / "dados.LAY"), readFile(out / "referencia.LAY"));
+    }
+    program.FRESULTADO.BitBtn1.click();
+  });
 }
 
 }  // namespace

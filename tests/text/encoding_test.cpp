@@ -25,6 +25,22 @@ TEST(Encoding, EveryByteSurvivesARoundTrip) {
   }
 }
 
+// ASCII is copied in runs found eight bytes at a time: a letter anywhere in or around a word of
+// eight converts alike, and appending keeps what the buffer held.
+TEST(Encoding, LettersAmongAsciiRunsOfAnyLengthConvert) {
+  for (std::size_t before = 0; before <= 17; ++before) {
+    for (std::size_t after : {0, 1, 7, 8, 9, 16}) {
+      const std::string ansiText = std::string(before, 'a') + "\xC7\xC3" + std::string(after, 'b') + "\x80";
+      const std::string expected = std::string(before, 'a') + "ÇÃ" + std::string(after, 'b') + "€";
+      EXPECT_EQ(toUtf8(ansiText), expected) << before << " " << after;
+      std::string appended = "x";
+      appendAsUtf8(ansiText, appended);
+      EXPECT_EQ(appended, "x" + expected);
+    }
+  }
+  EXPECT_EQ(toUtf8(std::string(20, 'z')), std::string(20, 'z'));
+}
+
 TEST(Encoding, SpecialCharactersOfTheHighRange) {
   EXPECT_EQ(toUtf8("\x80"), "€");
   EXPECT_EQ(fromUtf8("“x”"), "\x93x\x94");
