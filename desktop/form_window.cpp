@@ -16,11 +16,13 @@
 #include "desktop/qt_text.hpp"
 #include "desktop/view_factory.hpp"
 #include "desktop/window_frame.hpp"
+#include "desktop/window_manager_type.hpp"
 #include "kit/application.hpp"
 
 namespace qav94::desktop {
 
-FormWindow::FormWindow(kit::Form& form, WindowHost& host) : QWidget(nullptr), form_(form), host_(host) {
+FormWindow::FormWindow(kit::Form& form, WindowHost& host)
+    : QWidget(nullptr), form_(form), host_(host), boxesByType_(boxesFollowWindowType()) {
   setObjectName(toQString(form.name()));
   setAcceptDrops(true);
   applyFrame();
@@ -115,11 +117,22 @@ void FormWindow::formChanged(kit::Change change) {
 }
 
 void FormWindow::applyFrame() {
-  const Qt::WindowFlags flags = windowFlagsFor(form_.borderStyle(), form_.borderIcons());
-  if (windowFlags() == flags) return;
+  const TypedFrame typed = boxesByType_ ? typedFrameFor(form_.borderStyle(), form_.borderIcons(), form_.windowState())
+                                        : TypedFrame::AsFlags;
+  Qt::WindowFlags flags = windowFlagsFor(form_.borderStyle(), form_.borderIcons());
+  if (typed == TypedFrame::WithoutTitleBar) flags &= ~Qt::WindowTitleHint;
   const bool shown = isVisible();
-  setWindowFlags(flags);  // hides the window
-  if (shown) show();
+  if (windowFlags() != flags) {
+    setWindowFlags(flags);  // hides the window, and may give it a new native window
+    toolbarType_.reset();
+  }
+  // Set only when it changes: every change of the cursor comes here too.
+  const bool toolbar = typed == TypedFrame::ToolbarType;
+  if (toolbarType_ != toolbar) {
+    toolbarType_ = toolbar;
+    setToolbarType(*this, toolbar);
+  }
+  if (shown && !isVisible()) show();
 }
 
 void FormWindow::applyGeometry() {

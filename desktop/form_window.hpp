@@ -4,6 +4,7 @@
 // handed back to the kit.
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -76,6 +77,8 @@ class FormWindow : public QWidget, private ViewHost {
   std::unordered_map<const kit::Control*, ControlView*> viewByControl_;
   QEventLoop* modalLoop_ = nullptr;
   QMetaObject::Connection focusConnection_;
+  const bool boxesByType_;           // the window manager draws the boxes by the window type
+  std::optional<bool> toolbarType_;  // the window type last given (window_manager_type.hpp)
   bool detached_ = false;
   int followingMove_ = 0;  // telling the form where the user moved the window
 };

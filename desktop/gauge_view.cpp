@@ -1,5 +1,4 @@
 #include <chrono>
-#include <optional>
 
 #include <QPainter>
 #include <QWidget>
@@ -16,33 +15,63 @@ namespace {
 // middle, drawn in the back colour where it lies over the bar and in the fore colour elsewhere.
 class GaugeWidget : public QWidget {
  public:
-  using QWidget::QWidget;
+  explicit GaugeWidget(QWidget* parent) : QWidget(parent) {
+    // Every pixel is its own (the frame and what it holds): nothing beneath is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   const kit::Gauge* gauge = nullptr;
 
-  // The percentage painted last; painting again for the same percentage shows nothing new
-  // worth the time (the bar moves by a few pixels at most).
-  std::optional<int> painted;
+  // The progress values that show the percentage painted last, at the maximum of then: a step
+  // among them shows nothing new worth the time (the bar moves by a few pixels at most). Told
+  // without a division, as a save of thousands of records asks it at every one.
+  struct PaintedSpan {
+    int maxValue = -1;  // none painted
+    int from = 0;
+    int to = 0;  // past the last
+  };
+  PaintedSpan painted;
   std::chrono::steady_clock::time_point paintedAt;
+  // An update() asked since the last paint: the loop paints once for any number of them.
+  bool updateAsked = false;
+
+  bool showsPainted() const {
+    return gauge != nullptr && gauge->maxValue() == painted.maxValue && gauge->progress() >= painted.from &&
+           gauge->progress() < painted.to;
+  }
 
   // Inside a handler a new percentage is painted at once, but not more often than a screen
   // shows frames: a paint costs about a tenth of a millisecond, which a save of thousands of
   // records would otherwise pay a hundred times for steps nobody sees.
   bool worthPainting() const {
     constexpr std::chrono::milliseconds kFrame{16};
-    return gauge == nullptr ||
-           (painted != gauge->percentDone() && std::chrono::steady_clock::now() - paintedAt >= kFrame);
+    return gauge == nullptr || (!showsPainted() && std::chrono::steady_clock::now() - paintedAt >= kFrame);
+  }
+
+  void updateOnce() {
+    if (updateAsked) return;
+    updateAsked = true;
+    update();
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (gauge == nullptr) return;
     QPainter painter(this);
+    updateAsked = false;
+    if (gauge == nullptr) {
+      painter.fillRect(rect(), palette().window());
+      return;
+    }
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     const QColor fore = toQColor(gauge->foreColor());
     const QColor back = toQColor(gauge->backColor());
-    painted = gauge->percentDone();
     paintedAt = std::chrono::steady_clock::now();
+    // Progress p shows percent p * 100 / max (rounded down): percent k from ceil(k * max / 100)
+    // to before ceil((k + 1) * max / 100).
+    const long long maxValue = gauge->maxValue();
+    const long long percent = gauge->percentDone();
+    painted = {gauge->maxValue(), static_cast<int>((percent * maxValue + 99) / 100),
+               maxValue == 0 ? 1 : static_cast<int>(((percent + 1) * maxValue + 99) / 100)};
     const int barWidth = gauge->maxValue() == 0 ? 0
                                                 : static_cast<int>(static_cast<long long>(inside.width()) *
                                                                    gauge->progress() / gauge->maxValue());
@@ -78,13 +107,11 @@ class GaugeView : public ControlView {
  protected:
   void apply(kit::Change change) override {
     auto& gaugeWidget = static_cast<GaugeWidget&>(widget());
-    if (change == kit::Change::Style) gaugeWidget.painted.reset();
+    if (change == kit::Change::Style) gaugeWidget.painted = {};
     // A step within the painted percentage waits for the next one (QWidget::update() is most of
     // a step's cost).
-    if (change == kit::Change::Progress && gaugeWidget.gauge != nullptr &&
-        gaugeWidget.painted == gaugeWidget.gauge->percentDone())
-      return;
-    if (change == kit::Change::Progress || change == kit::Change::Style) gaugeWidget.update();
+    if (change == kit::Change::Progress && gaugeWidget.showsPainted()) return;
+    if (change == kit::Change::Progress || change == kit::Change::Style) gaugeWidget.updateOnce();
   }
 };
 

@@ -5,6 +5,8 @@
 #include <QSpacerItem>
 #include <QTimer>
 
+#include "desktop/window_manager_type.hpp"
+
 namespace qav94::desktop {
 namespace {
 
@@ -55,6 +57,8 @@ bool runMessageBox(kit::MessageKind kind, const QString& caption, const QString&
   }
   box.setEscapeButton(question ? QMessageBox::No : QMessageBox::Ok);
   makeRoomForCaption(box, caption);
+  // A close box only, as the dialogs (window_manager_type.hpp).
+  if (boxesFollowWindowType()) setToolbarType(box, true);
   if (watcher) {
     QTimer::singleShot(0, &box, [&box, &watcher] {
       watcher(box);

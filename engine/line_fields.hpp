@@ -17,6 +17,27 @@
 
 namespace qav94::engine {
 
+// A stored zero as a numeric field of 8 to 16 bytes holds it when written as plain digits
+// ("           0.00"), as two words: its first eight bytes and its last eight. Most measures of a
+// survey answer are zero (a municipality grows few of the products), and two comparisons tell
+// one at once.
+struct StoredZero {
+  bool known = false;
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+};
+
+inline StoredZero storedZero(const Field& f) {
+  const std::size_t digits = f.decimals == 0 ? 1 : 2u + f.decimals;
+  if (f.kind->value != ValueKind::Number || f.length < 8 || f.length > 16 || digits > f.length) return {};
+  std::string text(f.length - digits, ' ');
+  text += f.decimals == 0 ? "0" : "0." + std::string(f.decimals, '0');
+  StoredZero zero{true};
+  std::memcpy(&zero.head, text.data(), 8);
+  std::memcpy(&zero.tail, text.data() + text.size() - 8, 8);
+  return zero;
+}
+
 struct LineField {
   std::size_t offset;  // within the held record
   std::size_t length;
@@ -24,11 +45,27 @@ struct LineField {
   const FieldKind* kind;
   TextShortcut shortcut;
   const Field* nullable;  // the field when it may hold null, else nullptr
+  StoredZero zero;        // for a field of plain digits
 };
 
 inline LineField lineField(const DbfFile& table, std::size_t field) {
   const Field& f = table.fields().at(field);
-  return {f.offset, f.length, field, f.kind, textShortcut(*f.kind), f.nullBit >= 0 ? &f : nullptr};
+  const TextShortcut shortcut = textShortcut(*f.kind);
+  return {f.offset,
+          f.length,
+          field,
+          f.kind,
+          shortcut,
+          f.nullBit >= 0 ? &f : nullptr,
+          shortcut == TextShortcut::PlainDigits ? storedZero(f) : StoredZero{}};
+}
+
+inline bool holdsZero(std::string_view bytes, const StoredZero& zero) {
+  std::uint64_t head = 0;
+  std::uint64_t tail = 0;
+  std::memcpy(&head, bytes.data(), 8);
+  std::memcpy(&tail, bytes.data() + bytes.size() - 8, 8);
+  return head == zero.head && tail == zero.tail;
 }
 
 // The text DbfFile::appendFieldText gives for held record `index` (its bytes `record`), a view
@@ -41,8 +78,10 @@ inline std::string_view lineText(const DbfFile& table, std::uint32_t index, std:
   // Empty but within the record: whatever writes it may copy from it.
   if (field.nullable != nullptr && table.isNull(record, *field.nullable)) return bytes.substr(0, 0);
   if (field.shortcut == TextShortcut::MappedBytes) return trimTrailingPads(bytes);
-  if (field.shortcut == TextShortcut::PlainDigits)
+  if (field.shortcut == TextShortcut::PlainDigits) {
+    if (field.zero.known && holdsZero(bytes, field.zero)) return "0";
     if (const std::optional<std::string_view> digits = plainDigitsText(bytes)) return *digits;
+  }
   decoded.clear();
   if (!field.kind->appendText(bytes, table.toAnsi(), decoded)) table.throwInvalidValue(index, field.field);
   return decoded;

@@ -41,13 +41,14 @@ inline std::vector<RowRange> rowBlocks(std::size_t records) {
 }
 
 // Threads that make blocks: the machine's cores but the one the calling thread keeps busy
-// writing, at most eight (beyond that the writer is the slower side).
-inline std::size_t blockThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 9) - 1; }
+// writing, at most six (beyond that the writer is the slower side, and on a machine busy with
+// other work more threads only take cores from it).
+inline std::size_t blockThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 7) - 1; }
 
 // The answer's rows in blocks, made on `threads` threads from the moment this is made, each
 // block into a buffer of its own that a later block reuses once it is written (a fresh buffer a
 // block would cost the system's zeroing of its pages every time); writeInOrder then takes them.
-// With no thread to be had each block is made when it is taken: the save needs none.
+// With no thread to be had it makes each block when it takes it: the save needs none.
 //
 // format(first, last, block) makes rows [first, last) ready into block, on another thread: it
 // may only read the query; block holds an earlier block's contents, to be replaced.
@@ -58,10 +59,13 @@ class RowBlocks {
 
   RowBlocks(const request::Query& query, Format format, std::size_t threads = blockThreads())
       : blocks_(rowBlocks(query.recordCount())), format_(std::move(format)), slots_(threads + 2) {
+    if (threads == 0) return;
     try {
-      for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back(&RowBlocks::makeBlocks, this);
+      // The first thread starts the others: a thread's start costs its starter tens of
+      // microseconds, and the caller has a save to go on with.
+      first_ = std::thread(&RowBlocks::startAndMakeBlocks, this, threads - 1);
     } catch (const std::system_error&) {
-      // Fewer threads than asked: those there are make the blocks.
+      // No thread to be had: next() makes every block.
     }
   }
 
@@ -72,7 +76,7 @@ class RowBlocks {
       stopping_ = true;
     }
     changed_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    if (first_.joinable()) first_.join();
   }
 
   RowBlocks(const RowBlocks&) = delete;
@@ -106,7 +110,7 @@ class RowBlocks {
   // Block `taken_` once it is made.
   const Block& next() {
     Slot& slot = slots_[taken_ % slots_.size()];
-    if (threads_.empty()) {
+    if (!first_.joinable()) {
       format_(blocks_[taken_].first, blocks_[taken_].last, slot.block);
       return slot.block;
     }
@@ -124,6 +128,17 @@ class RowBlocks {
       ++taken_;
     }
     changed_.notify_all();
+  }
+
+  void startAndMakeBlocks(std::size_t others) {
+    std::vector<std::thread> started;
+    try {
+      while (started.size() < others) started.emplace_back(&RowBlocks::makeBlocks, this);
+    } catch (const std::system_error&) {
+      // Fewer threads than asked: those there are make the blocks.
+    }
+    makeBlocks();
+    for (std::thread& thread : started) thread.join();
   }
 
   void makeBlocks() {
@@ -156,7 +171,7 @@ class RowBlocks {
   std::size_t claimed_ = 0;  // blocks taken up by the threads
   std::size_t taken_ = 0;    // blocks written
   bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  std::thread first_;  // it joins the threads it started
 };
 
 }  // namespace qav94::program

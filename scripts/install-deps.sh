@@ -11,6 +11,7 @@ packages=(
   clang-format  # git clang-format and scripts/check-format.sh
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6printsupport6
+  libxcb1-dev  # the window type of the forms' windows on X11 (desktop/window_manager_type.cpp)
   libqt6opengl6-dev  # Qt6Charts' CMake package needs Qt6OpenGL's, which qt6-charts-dev does not pull in
   fonts-liberation
   qt6-translations-l10n  # Qt's standard dialogs in Portuguese

@@ -9,6 +9,31 @@ import zlib
 from decimal import ROUND_HALF_UP, Decimal
 
 
+def boxes_drawn(frame):
+    """The boxes openbox draws on a window's title bar, read from what it says of the window: a close
+    box on every title bar, a minimise box where it allows minimising, a maximise box on every window
+    but a toolbar or a menu (also on one it does not let maximise: a window of a fixed size)."""
+    left, right, top, bottom = frame.extents or [0, 0, 0, 0]
+    if top <= bottom:  # no title bar: the top edge is a border like the others
+        return set()
+    boxes = {"fechar"}
+    if "_NET_WM_ACTION_MINIMIZE" in frame.actions:
+        boxes.add("minimizar")
+    if (frame.types or ["_NET_WM_WINDOW_TYPE_NORMAL"])[0] not in ("_NET_WM_WINDOW_TYPE_TOOLBAR",
+                                                                   "_NET_WM_WINDOW_TYPE_MENU"):
+        boxes.add("maximizar")
+    return boxes
+
+
+def window_boxes(frames, expected):
+    """Every window of the run that has a form's boxes is drawn with those boxes and no others."""
+    wrong = [f"{title}: {sorted(boxes_drawn(frames[title]))} em vez de {sorted(boxes)}"
+             for title, boxes in expected.items() if title in frames and boxes_drawn(frames[title]) != boxes]
+    unseen = [title for title in expected if title not in frames]
+    assert not wrong and not unseen, "botões da barra de título: " + "; ".join(
+        wrong + [f"{title}: janela não vista" for title in unseen])
+
+
 def engine_answer(sql, folder, statement):
     """Rows of qav94-sql's answer: the engine the program queries, asked directly."""
     with tempfile.NamedTemporaryFile("w", suffix=".sql", encoding="utf-8", delete=False) as file:

@@ -68,6 +68,7 @@ def main():
             checked = "cliques durante a impressão e cliques duplos: um documento, um diálogo"
         else:
             outputs = driver.whole_request()
+            checks.window_boxes(session.frames, steps.BOXES)
             checks.saved_result(sql, folder, outputs.saved, steps.REQUEST)
             checks.pdf_report(outputs.pdf, sql, folder, steps.REQUEST)
             checks.chart_image(outputs.chart, steps.REQUEST.chart_size)

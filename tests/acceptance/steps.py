@@ -44,6 +44,12 @@ ORDERING = "^ORDEM$"
 RESULT = "^RESULTADO$"
 CHART = "^GR.+FICO$"
 
+# The boxes on each window's title bar, as its form has them: the splash none (no border), the
+# toolbar none (no system menu), the dialogs and small windows a close box only.
+BOXES = {SPLASH: set(), TOOLBAR: set(),
+         **{title: {"fechar"} for title in (LEVEL, MUNICIPALITIES, VARIABLES, PRODUCTS, CRITERIA, ORDERING, RESULT,
+                                            CHART)}}
+
 # Toolbar buttons: 25 x 25 at (left, 8).
 TOOL = {"exit": 7, "level": 40, "variables": 65, "products": 90, "criteria": 125, "ordering": 150, "result": 210}
 DIALOG_OK = (581, 26)  # the OK of the dialogs' button column (537, 10, 89 x 33)

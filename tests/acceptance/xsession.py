@@ -7,6 +7,7 @@ import shutil
 import signal
 import subprocess
 import time
+from types import SimpleNamespace
 
 PR_SET_PDEATHSIG = 1
 LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan_x11.supp")
@@ -37,6 +38,7 @@ class XSession:
     def __init__(self, folder, width=1024, height=768):
         self.folder = folder
         self.processes = []
+        self.frames = {}  # title pattern -> how the window manager framed that window first
         read_end, write_end = os.pipe()
         # -displayfd: the server picks a free display and writes its number, so parallel runs
         # never meet.
@@ -113,7 +115,39 @@ class XSession:
         window = wait_for(f"a janela \"{name_pattern}\"", lambda: (self.windows(name_pattern) or [None])[-1], timeout)
         wait_for(f"o foco na janela \"{name_pattern}\"", lambda: self.active() == window, timeout)
         time.sleep(0.3)  # its first paint
+        if name_pattern not in self.frames:
+            self.frames[name_pattern] = self.frame(window)
+            name = f"{len(self.frames):02d}-{re.sub(r'[^A-Za-z]+', '', name_pattern) or 'janela'}.png"
+            self.screenshot_of(window, os.path.join(self.folder, "janelas", name))
         return window
+
+    def frame(self, window):
+        """The window manager's view of a window: its type, the actions it allows, its frame's edges."""
+        out = subprocess.run(["xprop", "-id", str(window), "-notype", "_NET_WM_WINDOW_TYPE", "_NET_WM_ALLOWED_ACTIONS",
+                              "_NET_FRAME_EXTENTS"], env=self.env, capture_output=True, text=True, timeout=10).stdout
+        values = {}
+        for line in out.splitlines():
+            name, _, value = line.partition(" = ")
+            values[name.strip()] = [item.strip() for item in value.split(",")] if value else []
+        return SimpleNamespace(types=values.get("_NET_WM_WINDOW_TYPE", []),
+                               actions=values.get("_NET_WM_ALLOWED_ACTIONS", []),
+                               extents=[int(v) for v in values.get("_NET_FRAME_EXTENTS", [])])
+
+    def screenshot_of(self, window, path):
+        """The window with its frame as a PNG (for the eye), when ImageMagick is installed."""
+        if not shutil.which("import"):
+            return
+        out = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True,
+                             timeout=10).stdout
+        values = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+        x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        width, height = int(values["Width"]), int(values["Height"])
+        left, right, top, bottom = (self.frame(window).extents + [0, 0, 0, 0])[:4]
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        subprocess.run(["import", "-window", "root", "-crop",
+                        f"{width + left + right}x{height + top + bottom}+{max(x - left, 0)}+{max(y - top, 0)}", "+repage",
+                        path],
+                       env=self.env, timeout=30)
 
     def gone(self, window, timeout=40.0):
         wait_for(f"o fechamento da janela {window}", lambda: window not in self.windows(".*"), timeout)

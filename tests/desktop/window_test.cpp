@@ -41,6 +41,30 @@ TEST(WindowFrame, BorderStylesAndIconsBecomeWindowFlags) {
   }
 }
 
+// Where the window manager draws the boxes by the window type: only a form with neither minimise
+// nor maximise box changes, to the toolbar type, or, maximised without a close box, to no title bar.
+TEST(WindowFrame, FormsWithoutMinimiseAndMaximiseBoxesAreTypedForAWindowManagerThatDrawsByType) {
+  using enum TypedFrame;
+  constexpr auto normal = kit::WindowState::Normal, maximised = kit::WindowState::Maximized;
+  const struct {
+    kit::BorderStyle style;
+    kit::BorderIcons icons;
+    kit::WindowState state;
+    TypedFrame typed;
+  } cases[] = {
+      {kit::BorderStyle::Dialog, {true, false, false}, normal, ToolbarType},            // the dialogs
+      {kit::BorderStyle::Dialog, {false, false, false}, normal, ToolbarType},           // small windows
+      {kit::BorderStyle::Sizeable, {false, false, false}, maximised, WithoutTitleBar},  // the toolbar
+      {kit::BorderStyle::Sizeable, {true, false, false}, maximised, AsFlags},           // keeps its close box
+      {kit::BorderStyle::Sizeable, {true, true, true}, normal, AsFlags},
+      {kit::BorderStyle::Single, {true, true, false}, normal, AsFlags},
+      {kit::BorderStyle::None, {false, false, false}, maximised, AsFlags},  // the backdrop
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(typedFrameFor(c.style, c.icons, c.state), c.typed) << static_cast<int>(&c - cases);
+  }
+}
+
 TEST(ScreenFit, AWindowIsMovedInFromTheEdgesItCrossesAndShrunkWhenLarger) {
   const QRect screen(0, 0, 1024, 768);
   const struct {
@@ -98,17 +122,23 @@ class SelfPlacingForm : public CountingForm {
   }
 };
 
+// Where a window's frame goes when its form puts it at place: there, moved onto a screen too small
+// for it (1024x768 at a scale factor of 2 is 512x384).
+QPoint frameTopLeftFor(QPoint place, const QWidget& window) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  return fittedInto(QRect(area.topLeft() + place, window.frameGeometry().size()), area).topLeft();
+}
+
 TEST_F(WindowTest, AFormPlacingItselfOnActivationHasItsFrameThereFromTheFirstShow) {
   SelfPlacingForm list(app, "Lista");
   list.Show();
   settle();
-  const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   FormWindow& window = windowOf(list);
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
   first.Show();
   list.Show();
   settle();
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
 }
 
 TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlacesItself) {
@@ -128,7 +158,7 @@ TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlaces
   ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &first; }));
   windowOf(list).activateWindow();
   ASSERT_TRUE(waitUntil([&] { return app.activeForm() == &list; }));
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
   // Shown again after a hiding, the same.
   QTest::qWait(1100);
   window.move(origin + QPoint(-250, 500));
@@ -137,7 +167,7 @@ TEST_F(WindowTest, AWindowTheUserMovedHalfOffTheScreenIsPutBackWhenItsFormPlaces
   settle();
   list.Show();
   settle();
-  EXPECT_EQ(window.frameGeometry().topLeft(), origin + QPoint(40, 206));
+  EXPECT_EQ(window.frameGeometry().topLeft(), frameTopLeftFor({40, 206}, window));
 }
 
 TEST_F(WindowTest, AFormPlacedOffTheScreenIsMovedOntoIt) {

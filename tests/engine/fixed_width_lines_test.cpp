@@ -51,6 +51,26 @@ std::string trickyTable(unsigned char languageDriver) {
   return withByte(bytes, 29, languageDriver);
 }
 
+// Numeric fields of 15, 8, 16 and 6 bytes (2, 0, 2 and 0 decimals) holding zero as the survey's
+// tables store it, zero in other forms and values beside it: a stored zero is told from its two
+// words (8 to 16 bytes), the others read as plain digits or parsed.
+std::string zerosTable() {
+  const std::vector<FieldSpec> fields = {{"A", 'C', 15}, {"B", 'C', 8}, {"C", 'C', 16}, {"D", 'C', 6}};
+  const testing::Rows rows = {
+      {"           0.00", "       0", "            0.00", "     0"},
+      {"          -0.00", "      -0", "           -0.00", "    -0"},
+      {"            0.0", "      00", "               0", "     1"},
+      {"          00.00", "       1", "            0.01", "   0.0"},
+      {"           0.01", "      10", "           10.00", "      "},
+      {"               ", "        ", "                ", "    00"},
+      {"           1.00", "0       ", "0.00            ", "0     "},
+  };
+  std::string bytes = testing::tableBytes(fields, rows);
+  for (std::size_t field = 0; field < fields.size(); ++field) bytes = withType(bytes, field, 'N');
+  bytes = withByte(bytes, 32 + 0 * 32 + 17, 2);  // decimals
+  return withByte(bytes, 32 + 2 * 32 + 17, 2);
+}
+
 class FixedWidthLinesTest : public ::testing::Test {
  protected:
   void open(const std::string& table) {
@@ -106,7 +126,8 @@ TEST_F(FixedWidthLinesTest, EveryFieldIsItsOwnTextBroughtToWidth) {
   std::filesystem::copy_file(kFixtures / "pydbf_vfp.dbf", directory_ / "vfp.dbf");
   std::filesystem::copy_file(kFixtures / "gdal_utf8.dbf", directory_ / "utf8.dbf");
   std::filesystem::copy_file(kFixtures / "gdal_utf8.cpg", directory_ / "utf8.cpg");
-  for (const std::string table : {"ansi.dbf", "dos850.dbf", "vfp.dbf", "utf8.dbf"}) {
+  testing::writeFile(directory_ / "zeros.dbf", zerosTable());
+  for (const std::string table : {"ansi.dbf", "dos850.dbf", "vfp.dbf", "utf8.dbf", "zeros.dbf"}) {
     open(table);
     const std::size_t rows = query_.recordCount();
     for (const std::vector<FixedWidthField>& layout : layoutsFor(query_.fieldCount())) {
@@ -219,7 +240,8 @@ TEST_F(FixedWidthLinesTest, CommaSeparatedLinesAreEachFieldsOwnTextQuotedOnlyWhe
                                     {"", "", "", text::ansi("SÓ\nLF")},
                                     {"  RIO  ", "0.000", "19941231", std::string(40, 'X')}}),
                2, 'D'));
-  for (const std::string table : {"ansi.dbf", "dos850.dbf", "vfp.dbf", "quotes.dbf"}) {
+  testing::writeFile(directory_ / "zeros.dbf", zerosTable());
+  for (const std::string table : {"ansi.dbf", "dos850.dbf", "vfp.dbf", "quotes.dbf", "zeros.dbf"}) {
     open(table);
     const std::size_t rows = query_.recordCount();
     for (const auto& [first, last] : {std::pair<std::size_t, std::size_t>{0, rows}, {1, rows - 1}, {2, 2}}) {
