@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -284,10 +286,17 @@ TEST_F(KeyboardTest, TheChartsPictureIsSavedFromItsMenuWithKeysOnly) {
       ASSERT_TRUE(hasFocus(chart.BitBtn3));
       auto& view = widgetAs<QChartView>(chart.ChartControl1);
       ASSERT_TRUE(waitUntil([&] { return !view.chart()->series().isEmpty(); }));
-      const QImage unfocused = view.grab().toImage();
+      // As the picture is written: one pixel a point.
+      const auto drawn = [&view] {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        static_cast<QWidget&>(view).render(&image);
+        return image.convertToFormat(QImage::Format_RGB32);
+      };
+      const QImage unfocused = drawn();
 
       ASSERT_TRUE(tabTo(chart.ChartControl1));
-      EXPECT_NE(view.grab().toImage(), unfocused);  // the focus mark
+      EXPECT_NE(drawn(), unfocused);  // the focus mark
       saveScreenshot(windowOf(chart), QStringLiteral("keyboard-chart-focus"));
       const QRect chartOnScreen(view.mapToGlobal(QPoint(0, 0)), view.size());
       QCursor::setPos(chartOnScreen.bottomRight() + QPoint(40, 40));
@@ -312,15 +321,23 @@ TEST_F(KeyboardTest, TheChartsPictureIsSavedFromItsMenuWithKeysOnly) {
           QTest::keyClick(&menu, Qt::Key_Return);
         });
         ASSERT_TRUE(QFile::exists(path));
-        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), unfocused.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), unfocused);
         settle();
         EXPECT_TRUE(waitUntil([&] { return hasFocus(chart.ChartControl1); }));
       }
 
-      // Esc closes the menu alone, then the window as its close box does.
+      // "Copiar", the next entry, copies the same picture.
       withMenu(cases[0], [&](QMenu& menu) {
         QTest::keyClick(&menu, Qt::Key_Down);
         EXPECT_EQ(menu.activeAction()->text(), QStringLiteral("Copiar"));
+        QTest::keyClick(&menu, Qt::Key_Return);
+      });
+      EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), unfocused);
+      settle();
+      ASSERT_TRUE(waitUntil([&] { return hasFocus(chart.ChartControl1); }));
+
+      // Esc closes the menu alone, then the window as its close box does.
+      withMenu(cases[1], [&](QMenu& menu) {
         QTest::keyClick(&menu, Qt::Key_Escape);
         EXPECT_FALSE(menu.isVisible());
       });
