@@ -22,6 +22,7 @@
 #include "desktop/save_dialog.hpp"
 #include "desktop/wait_cursor.hpp"
 #include "desktop/window_host.hpp"
+#include "desktop/window_refresh.hpp"
 #include "kit/platform.hpp"
 
 namespace qav94::kit {
@@ -95,6 +96,7 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   QObject context_;  // owner of the platform's timers and connections
   InputBlocker blocker_;
   WaitCursor waitCursor_;
+  WindowRefresh refresh_;
   QTimer settleTimer_;
   kit::Application* application_ = nullptr;
   std::map<const kit::Form*, std::unique_ptr<FormWindow>> windows_;
