@@ -86,11 +86,10 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   void formCursorChanged(const kit::Form& form, bool hourglass) override;
   void widgetChanged(QWidget& widget) override;
   void runUserHandler(kit::Application& application, const std::function<void()>& handler) override;
+  void windowsChanged() override;
 
   // True when a question is answered "Sim".
   bool showBox(kit::MessageKind kind, const QString& caption, const QString& text);
-  // The program changed the windows: start (or restart) the settling time.
-  void windowsChanged();
   void settleActivation();
   QWidget* dialogParent() const;
 

@@ -219,6 +219,8 @@ void FormWindow::dispatch(const std::function<void()>& action) const {
 
 void FormWindow::runUserAction(const std::function<void()>& action) { dispatch(action); }
 
+void FormWindow::windowsChanged() { host_.windowsChanged(); }
+
 bool FormWindow::event(QEvent* event) {
   if (detached_) return QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) host_.windowActivated(*this);

@@ -55,6 +55,7 @@ class FormWindow : public QWidget, private ViewHost {
   void placementChanged(ControlView& view) override;
   void contentChanged(QWidget& widget) override;
   void runUserAction(const std::function<void()>& action) override;
+  void windowsChanged() override;
 
   ControlView& ensureView(kit::Control& control);
   void layOut(QWidget& container);
