@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -65,6 +66,8 @@ QByteArray formatOf(const QString& path) {
 
 QString askImageFileName(QWidget* parent, const QString& title) {
   QFileDialog dialog(parent, QStringLiteral("Salvar imagem"));
+  // Where the program's other outputs go, not where Qt's last dialog (of any program) was left.
+  dialog.setDirectory(QDir::currentPath());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog adds the extension before it asks about overwriting.

@@ -7,9 +7,9 @@ class QWidget;
 
 namespace qav94::desktop {
 
-// Asks for the file (PNG or SVG in the list; a name whose extension names no format the picture
-// is written in gets the chosen type's, asking before it replaces a file of that name); empty
-// when cancelled. title: the program's, for that question.
+// Asks for the file, starting in the current folder (PNG or SVG in the list; a name whose
+// extension names no format the picture is written in gets the chosen type's, asking before it
+// replaces a file of that name); empty when cancelled. title: the program's, for that question.
 QString askImageFileName(QWidget* parent, const QString& title);
 
 // Writes the widget's picture at its size, in the format its extension names (SVG, PNG, JPEG,

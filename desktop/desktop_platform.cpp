@@ -45,6 +45,8 @@ DesktopPlatform::DesktopPlatform() {
   settleTimer_.setSingleShot(true);
   settleTimer_.setInterval(activationSettleMs);
   QObject::connect(&settleTimer_, &QTimer::timeout, &context_, [this] { settleActivation(); });
+  // A print has no gauge: its pages are its steps.
+  printer_.onEachPage([this] { refresh_.refreshWhenDue(); });
 }
 
 // The program is gone by now: every window lets go of its form before any is destroyed.
@@ -133,8 +135,9 @@ void DesktopPlatform::runModal(kit::Form& form) {
   }
 }
 
-// Paints the gauge and whatever else changed in the running handler, and nothing more: no
-// event is processed, so no user input and no activation can slip into the handler.
+// Paints the gauge and whatever else changed in the running handler, and puts back windows a
+// cover may have spoilt, and nothing more: no event is processed, so no user input and no
+// activation can slip into the handler.
 void DesktopPlatform::repaintNow(kit::Control& control) {
   if (FormWindow* window = existingWindowOf(control.owner())) {
     if (ControlView* view = window->viewOf(control); view != nullptr && view->showsChange()) {
@@ -145,6 +148,7 @@ void DesktopPlatform::repaintNow(kit::Control& control) {
     if (widget && widget->isVisible()) widget->repaint();
   }
   unpainted_.clear();
+  refresh_.refreshWhenDue();
 }
 
 void DesktopPlatform::widgetChanged(QWidget& widget) {
@@ -219,6 +223,7 @@ void DesktopPlatform::windowActivated(FormWindow& window) {
 bool DesktopPlatform::inputBlocked(const FormWindow& window) const { return blocker_.blocked(window); }
 
 void DesktopPlatform::runUserHandler(kit::Application& application, const std::function<void()>& handler) {
+  refresh_.restart();
   application.dispatch(handler);
   blocker_.handlerEnded();
 }

@@ -22,6 +22,7 @@
 #include "desktop/save_dialog.hpp"
 #include "desktop/wait_cursor.hpp"
 #include "desktop/window_host.hpp"
+#include "desktop/window_refresh.hpp"
 #include "kit/platform.hpp"
 
 namespace qav94::kit {
@@ -85,17 +86,17 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   void formCursorChanged(const kit::Form& form, bool hourglass) override;
   void widgetChanged(QWidget& widget) override;
   void runUserHandler(kit::Application& application, const std::function<void()>& handler) override;
+  void windowsChanged() override;
 
   // True when a question is answered "Sim".
   bool showBox(kit::MessageKind kind, const QString& caption, const QString& text);
-  // The program changed the windows: start (or restart) the settling time.
-  void windowsChanged();
   void settleActivation();
   QWidget* dialogParent() const;
 
   QObject context_;  // owner of the platform's timers and connections
   InputBlocker blocker_;
   WaitCursor waitCursor_;
+  WindowRefresh refresh_;
   QTimer settleTimer_;
   kit::Application* application_ = nullptr;
   std::map<const kit::Form*, std::unique_ptr<FormWindow>> windows_;

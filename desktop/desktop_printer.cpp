@@ -146,6 +146,7 @@ void DesktopPrinter::newPage() {
   if (!begun || (device_ == printer_.get() && printer_->printerState() == QPrinter::Error)) {
     fail("ao começar uma página");
   }
+  if (eachPage_) eachPage_();
 }
 
 std::int64_t DesktopPrinter::textWidth(const std::string& text) {

@@ -4,6 +4,7 @@
 // else home, when that folder cannot take a new file), called after the date and time.
 // Pages are handed on as they end, so a long report does not grow in memory.
 
+#include <functional>
 #include <memory>
 
 #include <QFont>
@@ -29,6 +30,8 @@ class DesktopPrinter final : public kit::Printer {
 
   // Tests: every document goes to a file, even where a printer is installed.
   void useFileOnly() { fileOnly_ = true; }
+  // Called after each page begun, while the print holds the program.
+  void onEachPage(std::function<void()> call) { eachPage_ = std::move(call); }
 
   void beginDoc(const std::string& fileFolder) override;
   void endDoc() override;
@@ -52,6 +55,7 @@ class DesktopPrinter final : public kit::Printer {
   void discard();
 
   bool fileOnly_ = false;
+  std::function<void()> eachPage_;
   std::unique_ptr<QPrinter> printer_;  // the printer, or the model of the PDF file's page
   std::unique_ptr<SystemFile> pdfFile_;
   std::unique_ptr<QPdfWriter> pdfWriter_;

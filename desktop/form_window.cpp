@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include "desktop/control_layout.hpp"
 #include "desktop/depth_guard.hpp"
@@ -218,23 +219,35 @@ void FormWindow::dispatch(const std::function<void()>& action) const {
 
 void FormWindow::runUserAction(const std::function<void()>& action) { dispatch(action); }
 
+void FormWindow::windowsChanged() { host_.windowsChanged(); }
+
 bool FormWindow::event(QEvent* event) {
   if (detached_) return QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) host_.windowActivated(*this);
-  if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-      !minimisable(form_.borderStyle(), form_.borderIcons())) {
-    // A window manager may minimise a window without a minimise box all the same (its menu,
-    // its keys); nothing of the program would bring it back, and a minimised modal window
-    // leaves every other window dead. It comes back at once.
-    QTimer::singleShot(0, this, [this] { restoreFromMinimised(); });
+  if (event->type() == QEvent::WindowStateChange && leftFormsState(static_cast<QWindowStateChangeEvent&>(*event))) {
+    // A window manager may minimise a window without a minimise box, or restore a maximised one
+    // without a maximise box, all the same (its menu, its keys); nothing of the program would
+    // bring it back, and a minimised modal window leaves every other window dead. It comes back at once.
+    QTimer::singleShot(0, this, [this] { restoreFormsState(); });
   }
   return QWidget::event(event);
 }
 
-void FormWindow::restoreFromMinimised() {
-  if (detached_ || !isVisible() || !isMinimized()) return;
+// Only a change away from maximised counts, so a window manager that refuses to maximise is
+// not asked again and again.
+bool FormWindow::leftFormsState(const QWindowStateChangeEvent& change) const {
+  const kit::BorderStyle style = form_.borderStyle();
+  const kit::BorderIcons& icons = form_.borderIcons();
+  if (isMinimized()) return !minimisable(style, icons);
+  return change.oldState().testFlag(Qt::WindowMaximized) && !isMaximized() &&
+         form_.windowState() == kit::WindowState::Maximized && !maximisable(style, icons);
+}
+
+void FormWindow::restoreFormsState() {
+  if (detached_ || !isVisible()) return;
   Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
   if (form_.windowState() == kit::WindowState::Maximized) state |= Qt::WindowMaximized;
+  if (state == windowState()) return;
   setWindowState(state);
   if (form_.active()) {
     raise();

@@ -17,6 +17,7 @@
 #include "kit/form.hpp"
 
 class QEventLoop;
+class QWindowStateChangeEvent;
 
 namespace qav94::desktop {
 
@@ -54,6 +55,7 @@ class FormWindow : public QWidget, private ViewHost {
   void placementChanged(ControlView& view) override;
   void contentChanged(QWidget& widget) override;
   void runUserAction(const std::function<void()>& action) override;
+  void windowsChanged() override;
 
   ControlView& ensureView(kit::Control& control);
   void layOut(QWidget& container);
@@ -63,7 +65,9 @@ class FormWindow : public QWidget, private ViewHost {
   void applyLook();
   void applyFocus();
   void applyFocusOrder();
-  void restoreFromMinimised();
+  // Whether the window system took the window out of the state its form keeps for lack of a box.
+  bool leftFormsState(const QWindowStateChangeEvent& change) const;
+  void restoreFormsState();
   void followFocus(QWidget* now);
   // The dragged control of this form that a drag event carries, or null.
   kit::Control* draggedControl(const QDropEvent& event) const;

@@ -17,6 +17,9 @@ class ViewHost {
   virtual void contentChanged(QWidget& widget) = 0;
   // Runs the handler of a user's action on the control.
   virtual void runUserAction(const std::function<void()>& action) = 0;
+  // The view opens or has closed a dialog of its own: the activation the window system gives
+  // back after it is an echo, not the user's.
+  virtual void windowsChanged() = 0;
 
  protected:
   ~ViewHost() = default;

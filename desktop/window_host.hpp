@@ -32,6 +32,8 @@ class WindowHost {
   // Runs a handler the user's input started (a click, a key, a close box, a drop); input that
   // comes while it runs is not handed on after it.
   virtual void runUserHandler(kit::Application& application, const std::function<void()>& handler) = 0;
+  // The program changed the windows: start (or restart) the settling time.
+  virtual void windowsChanged() = 0;
 
  protected:
   ~WindowHost() = default;

@@ -160,6 +160,7 @@ bool takesKeyboard(ControlKind kind) {
     case ControlKind::Memo:
     case ControlKind::RadioGroup:
     case ControlKind::StringGrid:
+    case ControlKind::Chart:  // its menu: the picture for a report
       return true;
     default:
       return false;

@@ -10,13 +10,13 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "kit/gauge.hpp"
 #include "request/database.hpp"
+#include "result/block_threads.hpp"
 
 namespace qav94::program {
 
@@ -45,9 +45,10 @@ inline std::vector<RowRange> rowBlocks(std::size_t records) {
 // other work more threads only take cores from it).
 inline std::size_t blockThreads() { return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 7) - 1; }
 
-// The answer's rows in blocks, made on `threads` threads from the moment this is made, each
-// block into a buffer of its own that a later block reuses once it is written (a fresh buffer a
-// block would cost the system's zeroing of its pages every time); writeInOrder then takes them.
+// The answer's rows in blocks, made on `threads` kept threads (result/block_threads.hpp) from
+// the moment this is made, each block into a buffer of its own that a later block reuses once it
+// is written (a fresh buffer a block would cost the system's zeroing of its pages every time);
+// writeInOrder then takes them.
 // With no thread to be had it makes each block when it takes it: the save needs none.
 //
 // format(first, last, block) makes rows [first, last) ready into block, on another thread: it
@@ -59,24 +60,17 @@ class RowBlocks {
 
   RowBlocks(const request::Query& query, Format format, std::size_t threads = blockThreads())
       : blocks_(rowBlocks(query.recordCount())), format_(std::move(format)), slots_(threads + 2) {
-    if (threads == 0) return;
-    try {
-      // The first thread starts the others: a thread's start costs its starter tens of
-      // microseconds, and the caller has a save to go on with.
-      first_ = std::thread(&RowBlocks::startAndMakeBlocks, this, threads - 1);
-    } catch (const std::system_error&) {
-      // No thread to be had: next() makes every block.
-    }
+    // With no thread to be had next() makes every block.
+    if (threads > 0) runs_ = BlockThreads::shared().run(threads, [this] { makeBlocks(); });
   }
 
-  // The threads read what the format reads: they end before it goes, whatever ended the save.
+  // The threads read what the format reads: they are done before it goes, whatever ended the
+  // save.
   ~RowBlocks() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    if (first_.joinable()) first_.join();
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    toMake_.notify_all();
+    made_.wait(lock, [&] { return ended_ == runs_; });
   }
 
   RowBlocks(const RowBlocks&) = delete;
@@ -110,12 +104,12 @@ class RowBlocks {
   // Block `taken_` once it is made.
   const Block& next() {
     Slot& slot = slots_[taken_ % slots_.size()];
-    if (!first_.joinable()) {
+    if (runs_ == 0) {
       format_(blocks_[taken_].first, blocks_[taken_].last, slot.block);
       return slot.block;
     }
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return slot.made; });
+    made_.wait(lock, [&] { return slot.made; });
     if (slot.error) std::rethrow_exception(slot.error);
     return slot.block;
   }
@@ -127,26 +121,15 @@ class RowBlocks {
       slots_[taken_ % slots_.size()].made = false;
       ++taken_;
     }
-    changed_.notify_all();
-  }
-
-  void startAndMakeBlocks(std::size_t others) {
-    std::vector<std::thread> started;
-    try {
-      while (started.size() < others) started.emplace_back(&RowBlocks::makeBlocks, this);
-    } catch (const std::system_error&) {
-      // Fewer threads than asked: those there are make the blocks.
-    }
-    makeBlocks();
-    for (std::thread& thread : started) thread.join();
+    toMake_.notify_one();  // a buffer for one more block
   }
 
   void makeBlocks() {
     std::unique_lock lock(mutex_);
     for (;;) {
       // The next block to make, once the block that last had its buffer is written.
-      changed_.wait(lock, [&] { return stopping_ || claimed_ == blocks_.size() || claimed_ < taken_ + slots_.size(); });
-      if (stopping_ || claimed_ == blocks_.size()) return;
+      toMake_.wait(lock, [&] { return stopping_ || claimed_ == blocks_.size() || claimed_ < taken_ + slots_.size(); });
+      if (stopping_ || claimed_ == blocks_.size()) break;
       const std::size_t block = claimed_++;
       Slot& slot = slots_[block % slots_.size()];
       lock.unlock();
@@ -159,19 +142,25 @@ class RowBlocks {
       lock.lock();
       slot.error = error;
       slot.made = true;
-      changed_.notify_all();
+      made_.notify_one();
     }
+    ++ended_;
+    made_.notify_one();
   }
 
   const std::vector<RowRange> blocks_;
   const Format format_;
   std::vector<Slot> slots_;  // block k in slot k % size
   std::mutex mutex_;
-  std::condition_variable changed_;
+  // Two, so that each wakes only those it concerns: the threads wait for a block to make, the
+  // caller for one made (or, at the end, for the threads to be done).
+  std::condition_variable toMake_;
+  std::condition_variable made_;
   std::size_t claimed_ = 0;  // blocks taken up by the threads
   std::size_t taken_ = 0;    // blocks written
   bool stopping_ = false;
-  std::thread first_;  // it joins the threads it started
+  std::size_t runs_ = 0;   // of makeBlocks, on the kept threads
+  std::size_t ended_ = 0;  // of those runs
 };
 
 }  // namespace qav94::program

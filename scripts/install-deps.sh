@@ -17,6 +17,7 @@ packages=(
   qt6-translations-l10n  # Qt's standard dialogs in Portuguese
   desktop-file-utils appstream groff-base  # the installation check's validators
   xvfb openbox xdotool x11-utils poppler-utils python3  # the acceptance runs (tests/acceptance)
+  libxcb1-dev libxcb-xfixes0-dev  # the desktop tests on X look at the screen and the pointer themselves
   "$@"
 )
 

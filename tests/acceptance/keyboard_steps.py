@@ -117,11 +117,18 @@ class KeyboardSteps:
 
         self.keys("Tab", "space")  # the print gives the focus back to the grid: GRÁFICO follows it
         chart = self.x.window(CHART)
-        # The chart's picture is saved from its context menu, which only the mouse opens: the
-        # chart takes no focus. This run charts, and leaves the picture to the mouse run.
+        time.sleep(0.5)
+        self.d.known = set(self.x.windows(".*"))
+        # OK has the focus; the chart is the stop before it. The Menu key opens the chart's menu at
+        # the chart, "Salvar imagem..." highlighted.
+        self.keys("shift+Tab", "Menu", "Return")
+        chart_path = os.path.join(self.d.folder, REQUEST.chart_name)
+        self.d.save_dialog(chart_path)
+        wait_for("a imagem do gráfico", lambda: os.path.exists(chart_path))
+        self.x.window(CHART)
         self.keys("Escape")  # closes as its close box does
         self.x.gone(chart)
         self.x.window(RESULT)
         self.keys("Escape")
         self.x.gone(result)
-        return SimpleNamespace(saved=saved, pdf=pdf, chart=None)
+        return SimpleNamespace(saved=saved, pdf=pdf, chart=chart_path)

@@ -71,10 +71,8 @@ def main():
             checks.window_boxes(session.frames, steps.BOXES)
             checks.saved_result(sql, folder, outputs.saved, steps.REQUEST)
             checks.pdf_report(outputs.pdf, sql, folder, steps.REQUEST)
-            if outputs.chart:
-                checks.chart_image(outputs.chart, steps.REQUEST.chart_size)
-            checked = "pedido completo; " + ("TXT/LAY, PDF e imagem do gráfico" if outputs.chart
-                                             else "TXT/LAY e PDF; gráfico aberto") + " conferidos"
+            checks.chart_image(outputs.chart, steps.REQUEST.chart_size)
+            checked = "pedido completo; TXT/LAY, PDF e imagem do gráfico conferidos"
         open_files = checks.files_held_open(program.pid, folder)
         if open_files:
             raise AssertionError("arquivos ainda abertos pelo programa: " + ", ".join(open_files))

@@ -4,8 +4,14 @@
 #include <functional>
 
 #include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -239,6 +245,110 @@ TEST_F(KeyboardTest, ARequestItsQueryChartSaveAndPrintWithKeysOnly) {
   for (const std::string& line : sql) statement += line;
   EXPECT_NE(statement.find(">= 1"), std::string::npos) << statement;
   EXPECT_NE(statement.find("order by"), std::string::npos) << statement;
+}
+
+// The chart's picture saved with keys only: Tab reaches the chart and shows its focus mark; the
+// Menu key and Shift+F10 open its menu at the chart, wherever the pointer is, "Salvar imagem..."
+// highlighted; Enter opens the dialog; the picture written is the chart without the mark.
+TEST_F(KeyboardTest, TheChartsPictureIsSavedFromItsMenuWithKeysOnly) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+  };
+  const Case cases[] = {{Qt::Key_Menu, {}, "tecla-menu.png"}, {Qt::Key_F10, Qt::ShiftModifier, "shift-f10.png"}};
+  program::Tfgrafico& chart = program.fgrafico;
+  // Opens the chart's menu with the key; body runs while it shows.
+  const auto withMenu = [&](const Case& c, const std::function<void(QMenu&)>& body) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      shown = true;
+      body(*menu);
+      if (menu->isVisible()) menu->close();
+    });
+    press(c.key, c.modifiers);
+    EXPECT_TRUE(shown);
+  };
+  runProgram([&] {
+    goToToolbar();
+    choosePlantedAreas();
+    pressInto(program.FRESULTADO, Qt::Key_F5, {}, [&] {
+      // Two crops' planted areas in the first eight municipalities.
+      press(Qt::Key_Right, Qt::ShiftModifier);
+      for (int i = 0; i < 7; ++i) press(Qt::Key_Down, Qt::ShiftModifier);
+      press(Qt::Key_Tab);
+      ASSERT_TRUE(hasFocus(program.FRESULTADO.BitBtn5));
+      press(Qt::Key_Space);  // "GRÁFICO"
+      settle();
+      ASSERT_TRUE(chart.visible());
+      ASSERT_TRUE(hasFocus(chart.BitBtn3));
+      auto& view = widgetAs<QChartView>(chart.ChartControl1);
+      ASSERT_TRUE(waitUntil([&] { return !view.chart()->series().isEmpty(); }));
+      // As the picture is written: one pixel a point.
+      const auto drawn = [&view] {
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        static_cast<QWidget&>(view).render(&image);
+        return image.convertToFormat(QImage::Format_RGB32);
+      };
+      const QImage unfocused = drawn();
+
+      ASSERT_TRUE(tabTo(chart.ChartControl1));
+      EXPECT_NE(drawn(), unfocused);  // the focus mark
+      saveScreenshot(windowOf(chart), QStringLiteral("keyboard-chart-focus"));
+      const QRect chartOnScreen(view.mapToGlobal(QPoint(0, 0)), view.size());
+      QCursor::setPos(chartOnScreen.bottomRight() + QPoint(40, 40));
+
+      for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        withMenu(c, [&](QMenu& menu) {
+          EXPECT_TRUE(chartOnScreen.contains(menu.geometry().topLeft()))
+              << menu.geometry().x() << "," << menu.geometry().y();
+          ASSERT_NE(menu.activeAction(), nullptr);
+          EXPECT_EQ(menu.activeAction()->text(), QStringLiteral("Salvar imagem..."));
+          saveScreenshot(menu, QStringLiteral("keyboard-chart-menu"));
+          QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            QWidget* name = dialog->focusWidget();
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, QString::fromLatin1(c.name));  // it opens in the current folder
+            QTest::keyClick(name, Qt::Key_Return);
+          });
+          QTest::keyClick(&menu, Qt::Key_Return);
+        });
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), unfocused);
+        settle();
+        EXPECT_TRUE(waitUntil([&] { return hasFocus(chart.ChartControl1); }));
+      }
+
+      // "Copiar", the next entry, copies the same picture.
+      withMenu(cases[0], [&](QMenu& menu) {
+        QTest::keyClick(&menu, Qt::Key_Down);
+        EXPECT_EQ(menu.activeAction()->text(), QStringLiteral("Copiar"));
+        QTest::keyClick(&menu, Qt::Key_Return);
+      });
+      EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), unfocused);
+      settle();
+      ASSERT_TRUE(waitUntil([&] { return hasFocus(chart.ChartControl1); }));
+
+      // Esc closes the menu alone, then the window as its close box does.
+      withMenu(cases[1], [&](QMenu& menu) {
+        QTest::keyClick(&menu, Qt::Key_Escape);
+        EXPECT_FALSE(menu.isVisible());
+      });
+      settle();
+      ASSERT_TRUE(waitUntil([&] { return hasFocus(chart.ChartControl1); }));
+      press(Qt::Key_Escape);
+      settle();
+      EXPECT_FALSE(chart.visible());
+    });
+  });
+  EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
 }
 
 TEST_F(KeyboardTest, F1OpensTheWindowsTopicAndEscClosesTheViewer) {

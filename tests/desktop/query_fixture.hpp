@@ -31,6 +31,17 @@ class QueryTest : public ProgramTest {
     program.Fprod.ListBox2.setItems({all.begin(), all.begin() + products});
   }
 
+  // Acre's municipalities with the planted area of three crops grown all over the state.
+  void choosePlantedAreas() {
+    chooseRequest(0);
+    const auto& variables = program.FVARIA.ListBox1.items();
+    program.FVARIA.ListBox2.setItems({variables.begin(), variables.begin() + 4});
+    for (const std::string& product : program.Fprod.ListBox1.items()) {
+      const std::string code = product.substr(54, 3);
+      if (code == "504" || code == "620" || code == "621") program.Fprod.ListBox2.add(product);
+    }
+  }
+
   QTemporaryDir folder;
   std::filesystem::path startedIn_ = std::filesystem::current_path();
 };

@@ -354,7 +354,7 @@ TEST_F(WindowTest, AModalFormBlocksTheWindowsOpenBeforeItAndNotThoseOpenedFromIt
 // A window manager can minimise any window from its own menu or keys: a form without a minimise
 // box comes back at once (a minimised modal form would leave every window dead), maximised when
 // it is; one with the box stays down.
-TEST_F(WindowTest, AFormWithoutAMinimiseBoxDoesNotStayMinimised) {
+TEST_F(WindowTest, AFormWithoutAMinimiseOrMaximiseBoxStaysAsItsFormIs) {
   const auto minimise = [this](kit::Form& form) {
     windowOf(form).setWindowState(windowOf(form).windowState() | Qt::WindowMinimized);
   };
@@ -369,6 +369,16 @@ TEST_F(WindowTest, AFormWithoutAMinimiseBoxDoesNotStayMinimised) {
   minimise(first);
   ASSERT_TRUE(waitUntil([&] { return !windowOf(first).isMinimized(); }));
   EXPECT_TRUE(waitUntil([&] { return windowOf(first).isMaximized(); }));
+
+  // Restored by the window manager's menu, the maximised form without a maximise box is
+  // maximised again; one with the box stays as the user made it.
+  second.setWindowState(kit::WindowState::Maximized);
+  settle();
+  ASSERT_TRUE(windowOf(second).isMaximized());
+  windowOf(second).setWindowState(Qt::WindowNoState);
+  windowOf(first).setWindowState(Qt::WindowNoState);
+  EXPECT_TRUE(waitUntil([&] { return windowOf(first).isMaximized(); }));
+  EXPECT_FALSE(windowOf(second).isMaximized());
 
   CountingForm dialog{app, "RESULTADO"};
   dialog.setBorderStyle(kit::BorderStyle::Dialog);

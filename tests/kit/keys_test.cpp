@@ -8,6 +8,7 @@
 
 #include "kit/bit_btn.hpp"
 #include "kit/button.hpp"
+#include "kit/chart_control.hpp"
 #include "kit/edit.hpp"
 #include "kit/label.hpp"
 #include "kit/list_box.hpp"
@@ -158,6 +159,7 @@ TEST_F(KeysTest, TabGoesByRowsTopToBottomThenLeftToRightAndOkLastUnlessTheFormFi
     Button Button5{*this, "Button5", &Panel1};
     Edit Edit1{*this, "Edit1"};
     Memo Memo1{*this, "Memo1"};
+    TChartControl Chart1{*this, "Chart1"};  // its menu is the keyboard's too
   } form{app, "FNIVEL"};
   form.BitBtn1.setBounds(540, 10, 80, 30);
   form.BitBtn1.setKind(BitBtnKind::Ok);
@@ -169,9 +171,10 @@ TEST_F(KeysTest, TabGoesByRowsTopToBottomThenLeftToRightAndOkLastUnlessTheFormFi
   form.Edit1.setBounds(16, 140, 100, 22);
   form.Memo1.setBounds(16, 140, 100, 22);
   form.Memo1.setTabStop(false);
+  form.Chart1.setBounds(16, 170, 600, 300);
   // The panel's button is lower than the list's top but beside it: the same row.
-  EXPECT_EQ(form.focusOrder(),
-            (std::vector<Control*>{&form.BitBtn3, &form.ListBox1, &form.Button5, &form.Edit1, &form.BitBtn1}));
+  EXPECT_EQ(form.focusOrder(), (std::vector<Control*>{&form.BitBtn3, &form.ListBox1, &form.Button5, &form.Edit1,
+                                                      &form.Chart1, &form.BitBtn1}));
   form.setFocusOrder({&form.Edit1, &form.BitBtn1});
   EXPECT_EQ(form.focusOrder(), (std::vector<Control*>{&form.Edit1, &form.BitBtn1}));
 }
