@@ -21,15 +21,6 @@ class KeyboardSteps:
         self.d.alive()
         self.x.key(*keys)
 
-    def whole_request(self):
-        self.start()
-        self.geography()
-        self.variables()
-        self.products()
-        self.criterion()
-        self.ordering()
-        return self.query_and_outputs()
-
     def start(self):
         self.x.window(SPLASH)
         self.keys("Tab", "space")  # EXECUTA has the focus: APRESENTAÇÃO

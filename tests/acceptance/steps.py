@@ -111,16 +111,17 @@ class Driver:
 
     def whole_request(self):
         self.known = set(self.x.windows(".*"))
+        steps = self
         if self.way == "keyboard":
             from keyboard_steps import KeyboardSteps
-            return KeyboardSteps(self).whole_request()
-        self.start()
-        self.geography()
-        self.variables()
-        self.products()
-        self.criterion()
-        self.ordering()
-        return self.query_and_outputs()
+            steps = KeyboardSteps(self)
+        steps.start()
+        steps.geography()
+        steps.variables()
+        steps.products()
+        steps.criterion()
+        steps.ordering()
+        return steps.query_and_outputs()
 
     def start(self):
         splash = self.x.window(SPLASH)
