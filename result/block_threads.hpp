@@ -1,8 +1,8 @@
 #pragma once
-// Threads kept for the save's blocks from the first save on. A thread started afresh waits for a
-// core behind those already running (the system's scheduler puts a new thread last: on a busy
-// machine the first block of a save waited 1.6 ms for it); a kept one, asleep, is woken at once.
-// Between saves they sleep and cost nothing.
+// Threads kept for the save, its writing and its blocks, from the first save on. A thread started
+// afresh waits for a core behind those already running (the system's scheduler puts a new thread
+// last: on a busy machine the first block of a save waited 1.6 ms for it); a kept one, asleep, is
+// woken at once. Between saves they sleep and cost nothing.
 
 #include <condition_variable>
 #include <cstddef>

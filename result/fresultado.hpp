@@ -2,6 +2,7 @@
 // The result window: the answer of one query in a grid under a heading row and a unit row,
 // and the ways on from there (save, print, chart, help, "OK").
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 namespace qav94::program {
 
 class Program;
+class SavingOutput;
 
 class TFRESULTADO : public kit::Form {
  public:
@@ -75,14 +77,14 @@ class TFRESULTADO : public kit::Form {
     std::string filter;
     std::string extension;
     std::string companion;
-    // Writes the file (and the one beside it) from Query1; FileError, the old files kept.
-    void (TFRESULTADO::*write)(const std::string& file, const std::string& companion);
+    // Starts writing the file (and the one beside it) from Query1, to be completed or dropped.
+    std::unique_ptr<SavingOutput> (TFRESULTADO::*begin)(const std::string& file, const std::string& companion);
   };
   // In the dialog's order; the first is chosen at first.
   static const std::vector<OutputFormat>& outputFormats();
-  void writeSavedFiles(const std::string& dataName, const std::string& layoutName);
-  void writeWorkbook(const std::string& name, const std::string& unused);
-  void writeCsvFile(const std::string& name, const std::string& unused);
+  std::unique_ptr<SavingOutput> beginSavedFiles(const std::string& dataName, const std::string& layoutName);
+  std::unique_ptr<SavingOutput> beginWorkbook(const std::string& name, const std::string& unused);
+  std::unique_ptr<SavingOutput> beginCsvFile(const std::string& name, const std::string& unused);
   // The whole document: every record from Query1, then the closing lines.
   void printReport(kit::Printer& printer);
   // "OK", "AJUDA", "IMPRIMIR", "GRAVAR" and "GRÁFICO".

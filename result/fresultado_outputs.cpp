@@ -1,7 +1,10 @@
 // The files "GRAVAR" writes, one writer per form of output, each through the one loop over the
 // answer's rows (result/row_blocks.hpp, its blocks made from before the file is opened) into
-// files that replace their targets only when whole.
+// files that replace their targets only when whole. Each writer runs on a thread of its own
+// (result/saving_output.hpp): what it needs of the forms is read here, before it starts.
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,17 +15,23 @@
 #include "result/result_workbook.hpp"
 #include "result/row_blocks.hpp"
 #include "result/saved_files.hpp"
+#include "result/saving_output.hpp"
 #include "shell/program.hpp"
 #include "text/path_text.hpp"
 
 namespace qav94::program {
 
 namespace {
-// A name of the program as the user's system writes it, for the messages.
-std::string shownName(const std::string& name) { return text::shownPath(text::hostPath(name)); }
+// A file to write, as the system opens it and as the messages name it: made before the writing
+// starts, whatever happens to the current directory meanwhile.
+struct Target {
+  explicit Target(const std::string& name) : path(text::hostPath(name)), shown(text::shownPath(path)) {}
+  std::filesystem::path path;
+  std::string shown;
+};
 }  // namespace
 
-void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string& layoutName) {
+std::unique_ptr<SavingOutput> TFRESULTADO::beginSavedFiles(const std::string& dataName, const std::string& layoutName) {
   // Every column of the result: below its column count a 99 is AP309, a real column.
   const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
@@ -35,22 +44,25 @@ void TFRESULTADO::writeSavedFiles(const std::string& dataName, const std::string
     columns.push_back(dataFileField(request::columnKind(entries[j]), static_cast<std::size_t>(fields.back().width)));
   }
 
-  RowBlocks<std::string> lines(Query1, [this, &columns](std::size_t first, std::size_t last, std::string& text) {
-    text.clear();
-    Query1.appendFixedWidthLines(first, last, columns, text, kLineEnd);
-  });
-  ReplacingFile data(text::hostPath(dataName), shownName(dataName));
-  lines.writeInOrder(Query1, Gauge1, [&data](const std::string& text) { data.write(text); });
-  data.finish();
+  return std::make_unique<SavingOutput>(Query1.recordCount(), [this, columns, fields, data = Target(dataName),
+                                                               layout = Target(layoutName)](SavingOutput& output) {
+    RowBlocks<std::string> lines(Query1, [this, &columns](std::size_t first, std::size_t last, std::string& text) {
+      text.clear();
+      Query1.appendFixedWidthLines(first, last, columns, text, kLineEnd);
+    });
+    ReplacingFile& dataFile = output.file(data.path, data.shown);
+    lines.writeInOrder([&dataFile](const std::string& text) { dataFile.write(text); },
+                       [&output](std::size_t rows) { output.reached(rows); });
+    dataFile.finish();
 
-  ReplacingFile layout(text::hostPath(layoutName), shownName(layoutName));
-  layout.write(layoutFileText(fields));
-  layout.finish();
-  // Both complete before either replaces a file: a failure above leaves both old files.
-  commitTogether(data, layout);
+    // Both complete before either replaces a file: a failure above leaves both old files.
+    ReplacingFile& layoutFile = output.file(layout.path, layout.shown);
+    layoutFile.write(layoutFileText(fields));
+    layoutFile.finish();
+  });
 }
 
-void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
+std::unique_ptr<SavingOutput> TFRESULTADO::beginWorkbook(const std::string& name, const std::string&) {
   const auto entries = request::resultCatalogueIndexes(program_.IndiceCatalogo, Query1.fieldCount());
   const kit::ListBox& headings = program_.FROTEIRO.ListBox7;
   ResultSheetLayout layout{{}, Query1.recordCount(), StringGrid1.fixedCols()};
@@ -65,28 +77,33 @@ void TFRESULTADO::writeWorkbook(const std::string& name, const std::string&) {
                               Query1.fieldDecimals(j), measure == "AP" || measure == "AC" || measure == "QT"});
   }
 
-  RowBlocks<WorkbookRows> rows(Query1, [this, &layout](std::size_t first, std::size_t last, WorkbookRows& block) {
-    makeWorkbookRows(Query1, first, last, layout.columns, block);
+  return std::make_unique<SavingOutput>(Query1.recordCount(), [this, layout, request = requestSheetRows(program_),
+                                                               target = Target(name)](SavingOutput& output) {
+    RowBlocks<WorkbookRows> rows(Query1, [this, &layout](std::size_t first, std::size_t last, WorkbookRows& block) {
+      makeWorkbookRows(Query1, first, last, layout.columns, block);
+    });
+    ReplacingFile& file = output.file(target.path, target.shown);
+    // The library writes the whole file itself, at its close: into the temporary file that
+    // then replaces the target.
+    ResultWorkbook workbook(file.temporaryPath(), target.shown, layout, request);
+    rows.writeInOrder([&workbook](const WorkbookRows& block) { workbook.writeRows(block); },
+                      [&output](std::size_t written) { output.reached(written); });
+    workbook.close();
+    file.finish();
   });
-  ReplacingFile file(text::hostPath(name), shownName(name));
-  // The library writes the whole file itself, at its close: into the temporary file that then
-  // replaces the target.
-  ResultWorkbook workbook(file.temporaryPath(), shownName(name), layout, requestSheetRows(program_));
-  rows.writeInOrder(Query1, Gauge1, [&workbook](const WorkbookRows& block) { workbook.writeRows(block); });
-  workbook.close();
-  file.finish();
-  file.commit();
 }
 
-void TFRESULTADO::writeCsvFile(const std::string& name, const std::string&) {
-  RowBlocks<CsvLines> lines(Query1, [this](std::size_t first, std::size_t last, CsvLines& block) {
-    makeCsvLines(Query1, first, last, block);
+std::unique_ptr<SavingOutput> TFRESULTADO::beginCsvFile(const std::string& name, const std::string&) {
+  return std::make_unique<SavingOutput>(Query1.recordCount(), [this, target = Target(name)](SavingOutput& output) {
+    RowBlocks<CsvLines> lines(Query1, [this](std::size_t first, std::size_t last, CsvLines& block) {
+      makeCsvLines(Query1, first, last, block);
+    });
+    ReplacingFile& file = output.file(target.path, target.shown);
+    file.write(csvHeaderLine(Query1));
+    lines.writeInOrder([&file](const CsvLines& block) { file.write(block.utf8); },
+                       [&output](std::size_t rows) { output.reached(rows); });
+    file.finish();
   });
-  ReplacingFile file(text::hostPath(name), shownName(name));
-  file.write(csvHeaderLine(Query1));
-  lines.writeInOrder(Query1, Gauge1, [&file](const CsvLines& block) { file.write(block.utf8); });
-  file.finish();
-  file.commit();
 }
 
 }  // namespace qav94::program

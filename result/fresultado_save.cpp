@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kit/application.hpp"
 #include "result/fresultado.hpp"
 #include "result/replacing_file.hpp"
+#include "result/saving_output.hpp"
 #include "shell/program.hpp"
 #include "text/encoding.hpp"
 #include "text/path_text.hpp"
@@ -77,9 +79,9 @@ std::string failureText(const std::string& file) {
 
 const std::vector<TFRESULTADO::OutputFormat>& TFRESULTADO::outputFormats() {
   static const std::vector<OutputFormat> formats = {
-      {"All files (*.txt)|*.TXT", "TXT", "LAY", &TFRESULTADO::writeSavedFiles},
-      {"Pasta de trabalho do Excel (*.xlsx)|*.xlsx", "xlsx", "", &TFRESULTADO::writeWorkbook},
-      {ansi("CSV UTF-8, separado por vírgulas (*.csv)|*.csv"), "csv", "", &TFRESULTADO::writeCsvFile},
+      {"All files (*.txt)|*.TXT", "TXT", "LAY", &TFRESULTADO::beginSavedFiles},
+      {"Pasta de trabalho do Excel (*.xlsx)|*.xlsx", "xlsx", "", &TFRESULTADO::beginWorkbook},
+      {ansi("CSV UTF-8, separado por vírgulas (*.csv)|*.csv"), "csv", "", &TFRESULTADO::beginCsvFile},
   };
   return formats;
 }
@@ -96,6 +98,7 @@ void TFRESULTADO::BitBtn4Click() {
   std::optional<kit::SaveFileChoice> choice;
   const OutputFormat* format = nullptr;
   std::string file, companion;
+  std::unique_ptr<SavingOutput> output;
   for (;;) {
     choice = application().platform().askSaveFileName(request);
     if (!choice) return;
@@ -118,7 +121,12 @@ void TFRESULTADO::BitBtn4Click() {
     }
     std::vector<std::string> written{file};
     if (!companion.empty()) written.push_back(companion);
-    if (chosen.empty() || replacingAgreed(application(), written)) break;
+    if (chosen.empty()) break;
+    // Written from now on, while the question may be on screen: a "Sim" finds it done or on its
+    // way, and a "Não" drops it, nothing replaced.
+    output = (this->*format->begin)(file, companion);
+    if (replacingAgreed(application(), written)) break;
+    output.reset();
     // "Não": the dialog again, at the name and the form chosen.
     request.initialDirectory = folderOf(chosen);
     request.fileName = chosen.substr(chosen.rfind('\\') + 1);
@@ -135,7 +143,7 @@ void TFRESULTADO::BitBtn4Click() {
   } else {
     setCursor(kit::Cursor::HourGlass);
     try {
-      (this->*format->write)(file, companion);
+      output->complete(Query1, Gauge1);
       Panel1.setCaption("Arquivo:  " + shownName(file) + " Gravado");
       Panel2.setCaption(companion.empty() ? std::string() : "Arquivo:  " + shownName(companion) + " Gravado");
       Gauge1.hide();
@@ -158,6 +166,7 @@ void TFRESULTADO::BitBtn4Click() {
       setCursor(kit::Cursor::Default);
       application().platform().showMessage(kit::MessageKind::Error, application().title(), failureText(file));
     }
+    output.reset();
     setCursor(kit::Cursor::Default);
   }
   // The dialog may have moved the current directory, where the next query looks for the tables.

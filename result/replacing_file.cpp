@@ -181,18 +181,6 @@ void ReplacingFile::release() noexcept {
   }
 }
 
-void commitTogether(ReplacingFile& first, ReplacingFile& second) {
-  first.commit();
-  try {
-    second.commit();
-  } catch (...) {
-    first.restore();
-    throw;
-  }
-  first.release();
-  second.release();
-}
-
 void ReplacingFile::fail(int error) const {
   // The system says only that a name is missing; a folder that is not there is named as such.
   std::error_code unknown;

@@ -72,8 +72,4 @@ class ReplacingFile {
   int flushError_ = 0;
 };
 
-// Commits both files or neither: when the second cannot take its place, the first is undone, so
-// the old pair stays a pair.
-void commitTogether(ReplacingFile& first, ReplacingFile& second);
-
 }  // namespace qav94::program

@@ -1,8 +1,8 @@
 #pragma once
 // The save's loop over the answer, whatever the output's form: blocks of rows are made ready on
 // other threads, several at once, from before the output file is opened, while the calling
-// thread takes the finished ones in order, moves the gauge (one step a record, back at 0 after
-// the last) and the query's cursor on, and hands each block to the writer.
+// thread takes the finished ones in order, hands each block to the writer and tells how many
+// rows are written.
 
 #include <algorithm>
 #include <condition_variable>
@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "kit/gauge.hpp"
 #include "request/database.hpp"
 #include "result/block_threads.hpp"
 
@@ -76,21 +75,14 @@ class RowBlocks {
   RowBlocks(const RowBlocks&) = delete;
   RowBlocks& operator=(const RowBlocks&) = delete;
 
-  // Hands the blocks to write(block) in order, on the calling thread, moving the gauge and the
-  // query's cursor over each block's rows first; the error of a block's making is thrown here.
-  template <class Write>
-  void writeInOrder(request::Query& query, kit::Gauge& gauge, const Write& write) {
-    query.first();
-    const std::size_t records = query.recordCount();
-    gauge.setMaxValue(static_cast<int>(records));
+  // Hands the blocks to write(block) in order, on the calling thread, then reached(rows) the
+  // number of rows written so far; the error of a block's making is thrown here.
+  template <class Write, class Reached>
+  void writeInOrder(const Write& write, const Reached& reached) {
     for (const RowRange& range : blocks_) {
-      const Block& block = next();
-      for (std::size_t row = range.first; row < range.last; ++row) {
-        gauge.setProgress((gauge.progress() + 1) % static_cast<int>(records));
-        query.next();
-      }
-      write(block);
+      write(next());
       written();
+      reached(range.last);
     }
   }
 

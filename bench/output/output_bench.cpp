@@ -56,9 +56,6 @@ struct SavedForm {
   bool floors;  // beside the floors of writing its bytes (a workbook's are no measure of it)
 };
 
-// How long the question box stays up before it is answered.
-constexpr std::chrono::milliseconds kReadingTime{30};
-
 const std::vector<SavedForm> kForms = {{"txt", 0, "TXT", true}, {"xlsx", 1, "xlsx", false}, {"csv", 2, "csv", true}};
 
 struct Options {
@@ -67,10 +64,15 @@ struct Options {
   int runs = 10;
   bool print = false;
   std::vector<SavedForm> forms{kForms.front()};
+  // How long the question about replacing the files stays up before it is answered: the save is
+  // written meanwhile, so the time after "Sim" depends on it (0: in the event loop's first pass
+  // after the box opened).
+  int readingMs = 30;
 };
 
 constexpr const char* kUsage =
-    "usage: output-bench TABLES_DIR OUT_DIR [--runs N] [--print] [--forms txt,xlsx,csv]\n"
+    "usage: output-bench TABLES_DIR OUT_DIR [--runs N] [--print] [--forms txt,xlsx,csv] [--reading-ms N]\n"
+    "  the question about replacing the files is answered once it has been up N ms (default 30)\n"
     "  the workbook's save runs in turns with ogr2ogr -f XLSX of TABLES_DIR/QAV941.DBF when ogr2ogr\n"
     "  is on the path (Debian gdal-bin)\n";
 
@@ -98,11 +100,14 @@ Options parseOptions(int argc, char** argv) {
       options.print = true;
     } else if (argument == "--forms" && i + 1 < argc) {
       options.forms = formsNamed(argv[++i]);
+    } else if (argument == "--reading-ms" && i + 1 < argc) {
+      options.readingMs = std::stoi(argv[++i]);
     } else {
       positional.push_back(argument);
     }
   }
-  if (positional.size() != 2 || options.runs < 1) throw std::invalid_argument("two folders and a positive run count");
+  if (positional.size() != 2 || options.runs < 1 || options.readingMs < 0)
+    throw std::invalid_argument("two folders, a positive run count and a reading time of 0 ms or more");
   options.tables = std::filesystem::absolute(positional[0]);
   options.out = std::filesystem::absolute(positional[1]);
   return options;
@@ -255,10 +260,10 @@ class Benchmark {
     // From the second save on the program asks about replacing the files: yes, once the box is
     // on screen, as a person answers it: the paints its showing sets off (its own, and those of
     // the windows the closed save dialog uncovered) are over by then.
-    platform_.watchMessageBoxes([&answered](QMessageBox& box) {
+    platform_.watchMessageBoxes([&answered, this](QMessageBox& box) {
       if (QAbstractButton* yes = box.button(QMessageBox::Yes)) {
         QEventLoop reading;
-        QTimer::singleShot(kReadingTime, &reading, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::milliseconds(options_.readingMs), &reading, &QEventLoop::quit);
         reading.exec();
         answered = Clock::now();
         yes->click();
@@ -317,8 +322,9 @@ class Benchmark {
     }
     result.Label3.unobserve(watching);
     const Summary saved = summarize(saves), growth = summarize(growths);
-    std::printf("answer: %d rows x %d columns; %s file %zu bytes\n\n", result.StringGrid1.rowCount() - 2,
-                result.StringGrid1.colCount(), form.extension, bytes.size());
+    std::printf("answer: %d rows x %d columns; %s file %zu bytes; the question answered after %d ms\n\n",
+                result.StringGrid1.rowCount() - 2, result.StringGrid1.colCount(), form.extension, bytes.size(),
+                options_.readingMs);
     std::printf("| save as %s (%d runs, after one more) | median | min | max |\n|---|---|---|---|\n", form.extension,
                 options_.runs);
     const auto row = [](const char* what, const Summary& summary) {

@@ -1,18 +1,17 @@
 // The save's loop over the answer's rows: whatever the number of threads that make the blocks
-// and however the rows fall into blocks, every row reaches the writer once and in order, with
-// one gauge step a record; an error in making or writing a block ends the loop with that error.
+// and however the rows fall into blocks, every row reaches the writer once and in order, each
+// block told as written once it is; an error in making or writing a block ends the loop with
+// that error.
 
 #include "result/row_blocks.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "kit/application.hpp"
-#include "kit/form.hpp"
-#include "kit/scripted_platform.hpp"
 #include "tests/support/table_files.hpp"
 #include "text/path_text.hpp"
 
@@ -22,10 +21,6 @@ namespace {
 class RowBlocksTest : public ::testing::Test {
  protected:
   qav94::testing::ScratchDirectory tables;
-  kit::ScriptedPlatform platform;
-  kit::Application app{platform};
-  kit::Form form{app, "FRESULTADO"};
-  kit::Gauge gauge{form, "Gauge1"};
   request::Query query;
 
   // An answer of `records` rows, each its number as COD_ITEM.
@@ -37,7 +32,6 @@ class RowBlocksTest : public ::testing::Test {
     query.setDatabaseName(text::programPathText(tables.path()));
     query.sql() = {"SELECT * FROM \"T.DBF\""};
     query.open();
-    platform.clearRecords();
   }
 
   // Each block as its rows' texts, a line each.
@@ -55,22 +49,16 @@ class RowBlocksTest : public ::testing::Test {
     for (int i = 0; i < records; ++i) text += std::to_string(i) + '\n';
     return text;
   }
-
-  std::vector<int> gaugeSteps() const {
-    std::vector<int> steps;
-    for (const auto& repaint : platform.repaints()) steps.push_back(repaint.progress);
-    return steps;
-  }
 };
 
-TEST_F(RowBlocksTest, EveryRowIsWrittenOnceInOrderWithAGaugeStepEachAtAnyThreadCount) {
+TEST_F(RowBlocksTest, EveryRowIsWrittenOnceInOrderEachBlockToldOnceWrittenAtAnyThreadCount) {
   // Around the first blocks' sizes (32, 64, 128 rows) and past several whole blocks.
   for (const int records : {0, 1, 31, 32, 33, 96, 97, 480, 700}) {
     answerOf(records);
     for (const std::size_t threads : {0, 1, 3, 8}) {
       SCOPED_TRACE("records " + std::to_string(records) + ", threads " + std::to_string(threads));
-      platform.clearRecords();
       std::string written;
+      std::vector<std::size_t> told;  // rows written, as each block was told
       RowBlocks<std::string>(
           query,
           [this](std::size_t first, std::size_t last, std::string& block) {
@@ -78,15 +66,14 @@ TEST_F(RowBlocksTest, EveryRowIsWrittenOnceInOrderWithAGaugeStepEachAtAnyThreadC
             block += blockOf(first, last);
           },
           threads)
-          .writeInOrder(query, gauge, [&](const std::string& block) { written += block; });
+          .writeInOrder([&](const std::string& block) { written += block; },
+                        [&](std::size_t rows) {
+                          EXPECT_EQ(written, allRows(static_cast<int>(rows)));
+                          told.push_back(rows);
+                        });
       EXPECT_EQ(written, allRows(records));
-      // A step that leaves the gauge where it is (the one record of a single-row answer) paints
-      // nothing.
-      std::vector<int> expected;
-      for (int i = 1; i <= records; ++i)
-        if (records > 1) expected.push_back(i % records);
-      EXPECT_EQ(gaugeSteps(), expected);
-      EXPECT_TRUE(records == 0 || query.eof());
+      EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+      EXPECT_EQ(told.empty() ? 0 : told.back(), static_cast<std::size_t>(records));
     }
   }
 }
@@ -104,7 +91,7 @@ TEST_F(RowBlocksTest, AnErrorInMakingOrWritingABlockEndsTheSaveWithItAfterTheBlo
           block = blockOf(first, last);
         },
         threads);
-    EXPECT_THROW(failing.writeInOrder(query, gauge, [&](const std::string& block) { written += block; }),
+    EXPECT_THROW(failing.writeInOrder([&](const std::string& block) { written += block; }, [](std::size_t) {}),
                  std::runtime_error);
     EXPECT_EQ(written, allRows(224));
 
@@ -113,10 +100,11 @@ TEST_F(RowBlocksTest, AnErrorInMakingOrWritingABlockEndsTheSaveWithItAfterTheBlo
     RowBlocks<std::string> whole(
         query, [this](std::size_t first, std::size_t last, std::string& block) { block = blockOf(first, last); },
         threads);
-    EXPECT_THROW(whole.writeInOrder(query, gauge,
-                                    [&](const std::string&) {
-                                      if (++writes == 2) throw std::runtime_error("disk full");
-                                    }),
+    EXPECT_THROW(whole.writeInOrder(
+                     [&](const std::string&) {
+                       if (++writes == 2) throw std::runtime_error("disk full");
+                     },
+                     [](std::size_t) {}),
                  std::runtime_error);
     EXPECT_EQ(writes, 2);
   }

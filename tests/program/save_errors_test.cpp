@@ -5,7 +5,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -38,13 +37,14 @@ class Mount {
 constexpr uid_t kSaver = 65534;   // nobody: the user who saves
 constexpr uid_t kOtherOwner = 1;  // daemon: owner of a file in a shared folder
 
-// This thread, and the threads it starts, as another user for the length of a scope; the rest of
-// the process stays as it is. Only a root process can, and come back: its saved user stays root.
+// The whole process, every thread of it, as another user for the length of a scope, as the
+// program runs for a user (a save writes on threads kept from earlier saves). Only a root process
+// can, and come back: its saved user stays root.
 class OtherUser {
  public:
-  explicit OtherUser(uid_t uid) : switched_(::geteuid() == 0 && ::syscall(SYS_setresuid, uid, uid, 0) == 0) {}
+  explicit OtherUser(uid_t uid) : switched_(::geteuid() == 0 && ::setresuid(uid, uid, 0) == 0) {}
   ~OtherUser() {
-    if (switched_) ::syscall(SYS_setresuid, 0, 0, 0);
+    if (switched_) ::setresuid(0, 0, 0);
   }
   OtherUser(const OtherUser&) = delete;
   OtherUser& operator=(const OtherUser&) = delete;

@@ -45,10 +45,11 @@ TEST_F(SaveTest, WhatAKilledSaveLeftIsRemovedAtTheNextSaveOfItsFile) {
       const std::vector<std::string> before = hiddenNamesIn(out.path());
       const pid_t child = ::fork();
       if (child == 0) {
-        result.Gauge1.observe([](const kit::Control&, kit::Change change) {
-          if (change == kit::Change::Progress) ::raise(SIGKILL);
-        });
-        saveReplacing(out / name);
+        // A save's file half written (the forked child has none of the save's kept threads, so
+        // it writes the way the save does, by hand).
+        ReplacingFile killed(out / name, name);
+        killed.write("part of a file");
+        ::raise(SIGKILL);
         ::_exit(1);
       }
       int status = 0;
