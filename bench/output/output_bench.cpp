@@ -53,10 +53,14 @@ struct SavedForm {
   std::string name;  // as --forms names it
   int filter;
   const char* extension;
-  bool floors;  // beside the floors of writing its bytes (a workbook's are no measure of it)
+  const char* companion;  // the extension of the file written beside it, or ""
+  bool floors;  // beside the floors of writing its bytes, and saved into new files too (a workbook's are no measure of
+                // it)
 };
 
-const std::vector<SavedForm> kForms = {{"txt", 0, "TXT", true}, {"xlsx", 1, "xlsx", false}, {"csv", 2, "csv", true}};
+const std::vector<SavedForm> kForms = {{"txt", 0, "TXT", "LAY", true},
+                                       {"xlsx", 1, "xlsx", "", false},
+                                       {"csv", 2, "csv", "", true}};
 
 struct Options {
   std::filesystem::path tables;
@@ -303,11 +307,18 @@ class Benchmark {
     const std::filesystem::path peerFile = options_.out / "peer.xlsx";
     const std::vector<std::string> peerCommand = {peer.value_or(""), "-f", "XLSX", peerFile.string(),
                                                   (options_.tables / "QAV941.DBF").string()};
-    std::vector<double> saves, floors, syncedFloors, newFileFloors, peers;
+    std::vector<double> saves, newFileSaves, floors, syncedFloors, newFileFloors, peers;
     const std::filesystem::path floorFile = options_.out / ("floor." + std::string(form.extension));
     growths.clear();
     for (int i = 0; i < options_.runs; ++i) {
       saves.push_back(save());
+      if (form.floors) {
+        // A save under names not there yet: no question, the writing begun at the dialog's answer.
+        std::filesystem::remove(data);
+        if (*form.companion != '\0')
+          std::filesystem::remove(std::filesystem::path(data).replace_extension(form.companion));
+        newFileSaves.push_back(save());
+      }
       if (peer) {
         std::filesystem::remove(peerFile);
         peers.push_back(runTimed(peerCommand));
@@ -338,6 +349,7 @@ class Benchmark {
       row("floor: the same bytes, one write over the old file", floor);
       row("floor: one write and fsync over the old file", synced);
       row("floor: one write into a new file", newFile);
+      row("GRAVAR into new files (no question): dialog answered to \"Gravação concluida\"", summarize(newFileSaves));
       std::printf(
           "\nsave / floor: %.2fx; save / floor with fsync: %.2fx; save / floor into a new file: %.2fx; "
           "under 1 s: %s\n\n",
