@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "numbered_answer.hpp"
 #include "tests/support/table_files.hpp"
-#include "text/path_text.hpp"
 
 namespace qav94::program {
 namespace {
@@ -22,17 +22,6 @@ class RowBlocksTest : public ::testing::Test {
  protected:
   qav94::testing::ScratchDirectory tables;
   request::Query query;
-
-  // An answer of `records` rows, each its number as COD_ITEM.
-  void answerOf(int records) {
-    qav94::testing::Rows rows;
-    for (int i = 0; i < records; ++i) rows.push_back({std::to_string(i)});
-    qav94::testing::writeTable(tables / "T.DBF", {{"COD_ITEM", 'N', 6}}, rows);
-    query.close();
-    query.setDatabaseName(text::programPathText(tables.path()));
-    query.sql() = {"SELECT * FROM \"T.DBF\""};
-    query.open();
-  }
 
   // Each block as its rows' texts, a line each.
   std::string blockOf(std::size_t first, std::size_t last) const {
@@ -54,7 +43,7 @@ class RowBlocksTest : public ::testing::Test {
 TEST_F(RowBlocksTest, EveryRowIsWrittenOnceInOrderEachBlockToldOnceWrittenAtAnyThreadCount) {
   // Around the first blocks' sizes (32, 64, 128 rows) and past several whole blocks.
   for (const int records : {0, 1, 31, 32, 33, 96, 97, 480, 700}) {
-    answerOf(records);
+    openNumberedAnswer(query, tables, records);
     for (const std::size_t threads : {0, 1, 3, 8}) {
       SCOPED_TRACE("records " + std::to_string(records) + ", threads " + std::to_string(threads));
       std::string written;
@@ -79,7 +68,7 @@ TEST_F(RowBlocksTest, EveryRowIsWrittenOnceInOrderEachBlockToldOnceWrittenAtAnyT
 }
 
 TEST_F(RowBlocksTest, AnErrorInMakingOrWritingABlockEndsTheSaveWithItAfterTheBlocksBefore) {
-  answerOf(700);
+  openNumberedAnswer(query, tables, 700);
   for (const std::size_t threads : {0, 1, 8}) {
     SCOPED_TRACE("threads " + std::to_string(threads));
     // The block of rows 224 to 479 cannot be made: the three blocks before it are written.

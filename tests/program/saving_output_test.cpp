@@ -15,8 +15,8 @@
 #include "kit/application.hpp"
 #include "kit/form.hpp"
 #include "kit/scripted_platform.hpp"
+#include "numbered_answer.hpp"
 #include "tests/support/table_files.hpp"
-#include "text/path_text.hpp"
 
 namespace qav94::program {
 namespace {
@@ -35,13 +35,7 @@ class SavingOutputTest : public ::testing::Test {
   request::Query query;
 
   void answerOf(int records) {
-    qav94::testing::Rows rows;
-    for (int i = 0; i < records; ++i) rows.push_back({std::to_string(i)});
-    qav94::testing::writeTable(tables / "T.DBF", {{"COD_ITEM", 'N', 6}}, rows);
-    query.close();
-    query.setDatabaseName(text::programPathText(tables.path()));
-    query.sql() = {"SELECT * FROM \"T.DBF\""};
-    query.open();
+    openNumberedAnswer(query, tables, records);
     platform.clearRecords();
   }
 
