@@ -77,6 +77,9 @@ bool DesktopPlatform::askYesNo(const std::string& caption, const std::string& te
 }
 
 bool DesktopPlatform::showBox(kit::MessageKind kind, const QString& caption, const QString& text) {
+  // A save dialog just answered goes first. Left hidden, it would be unblocked with every widget
+  // of it when the box closes: about 1 ms of a "Sim" that finds its save already written.
+  delete answeredSaveDialog_.data();
   windowsChanged();
   const bool yes = runMessageBox(kind, caption, text, dialogParent(), messageWatcher_);
   // The window under the box gets the activation back: an echo, not the user's doing.
@@ -171,7 +174,8 @@ std::optional<kit::SaveFileChoice> DesktopPlatform::askSaveFileName(const kit::S
     showBox(kit::MessageKind::Warning, toQString(application_ != nullptr ? application_->title() : std::string()),
             toQString(text::ansi("O nome do arquivo tem caracteres que o sistema não aceita: ")) + chosen);
   };
-  std::optional<kit::SaveFileChoice> chosen = desktop::askSaveFileName(request, dialogParent(), fileWatcher_, refuse);
+  std::optional<kit::SaveFileChoice> chosen =
+      desktop::askSaveFileName(request, dialogParent(), fileWatcher_, refuse, answeredSaveDialog_);
   windowsChanged();
   return chosen;
 }

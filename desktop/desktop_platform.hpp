@@ -108,6 +108,8 @@ class DesktopPlatform final : public kit::Platform, private WindowHost {
   bool messageLoopRunning_ = false;
   MessageBoxWatcher messageWatcher_;
   FileDialogWatcher fileWatcher_;
+  // The last save dialog answered, until it is deleted.
+  QPointer<QFileDialog> answeredSaveDialog_;
   DesktopPrinter printer_;
 };
 

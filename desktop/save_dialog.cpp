@@ -52,7 +52,8 @@ class SaveFileDialog : public QFileDialog {
 
 std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
                                                    const FileDialogWatcher& watcher,
-                                                   const std::function<void(const QString&)>& refuse) {
+                                                   const std::function<void(const QString&)>& refuse,
+                                                   QPointer<QFileDialog>& answered) {
   // Deleted once the event loop runs again, not on the way out: its file system model may wait
   // tens of milliseconds for the thread that reads the folder, and the work the answer starts (a
   // save) need not wait for that.
@@ -82,12 +83,17 @@ std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& r
   }
   for (;;) {
     if (watcher) QTimer::singleShot(0, &dialog, [&dialog, &watcher] { watcher(dialog); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+      answered = &dialog;
+      return std::nullopt;
+    }
     const QString chosen = dialog.selectedFiles().constFirst();
     if (std::optional<std::string> path = windowsPathText(chosen)) {
       const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
+      answered = &dialog;
       return kit::SaveFileChoice{std::move(*path), filter > 0 ? static_cast<std::size_t>(filter) : 0};
     }
+    // (The box of the refusal must not take the dialog, which comes back.)
     refuse(chosen);
   }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include "kit/platform.hpp"
@@ -27,9 +28,11 @@ std::optional<QString> extensionOfFilter(const QString& nameFilter);
 // Runs the dialog; the chosen name as program path text and the filter chosen, or none when
 // cancelled. A name without extension gets the chosen filter's (the request's default extension
 // for a filter of no one extension). A name the program could not hold is given to refuse (which
-// tells the user) and the dialog asked again.
+// tells the user) and the dialog asked again. The dialog, hidden once answered, is deleted when
+// the event loop runs again; `answered` points to it until then, for whoever wants it gone sooner.
 std::optional<kit::SaveFileChoice> askSaveFileName(const kit::SaveFileRequest& request, QWidget* parent,
                                                    const FileDialogWatcher& watcher,
-                                                   const std::function<void(const QString&)>& refuse);
+                                                   const std::function<void(const QString&)>& refuse,
+                                                   QPointer<QFileDialog>& answered);
 
 }  // namespace qav94::desktop

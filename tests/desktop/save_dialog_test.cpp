@@ -1,6 +1,7 @@
 #include "desktop/save_dialog.hpp"
 
 #include <QAbstractButton>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -213,6 +214,28 @@ TEST_F(SaveDialogTest, QtsOwnTextsInTheDialogArePortuguese) {
   EXPECT_FALSE(buttons.contains(QStringLiteral("Cancel"))) << buttons.join(u'|').toStdString();
   EXPECT_FALSE(labels.contains(QStringLiteral("Look in:"))) << labels.join(u'|').toStdString();
   EXPECT_FALSE(labels.contains(QStringLiteral("File &name:"))) << labels.join(u'|').toStdString();
+}
+
+// The question about replacing comes once the dialog is answered: the dialog is gone by then.
+// Left hidden until the event loop ran, its widgets would all be unblocked as the box closes.
+TEST_F(SaveDialogTest, TheDialogAnsweredIsGoneWhenABoxFollows) {
+  answer({QStringLiteral("consulta")});
+  std::vector<int> dialogsUnderTheBox;
+  platform.watchMessageBoxes([&dialogsUnderTheBox](const QMessageBox&) {
+    int dialogs = 0;
+    for (QWidget* widget : QApplication::allWidgets()) dialogs += qobject_cast<QFileDialog*>(widget) != nullptr;
+    dialogsUnderTheBox.push_back(dialogs);
+  });
+  // Inside a handler, as "GRAVAR" asks: the box's own loop does not delete what the handler's
+  // loop is to delete.
+  QEventLoop handlerLoop;
+  QTimer::singleShot(0, &handlerLoop, [&] {
+    EXPECT_TRUE(platform.askSaveFileName(request).has_value());
+    EXPECT_FALSE(platform.askYesNo("qav94", "O arquivo consulta.TXT já existe. Deseja substituí-lo?"));
+    handlerLoop.quit();
+  });
+  handlerLoop.exec();
+  EXPECT_EQ(dialogsUnderTheBox, std::vector<int>{0});
 }
 
 TEST_F(SaveDialogTest, CancellingGivesNoName) {
