@@ -39,11 +39,13 @@ void BlockThreads::serve() {
   for (;;) {
     changed_.wait(lock, [&] { return ending_ || !waiting_.empty(); });
     if (waiting_.empty()) return;  // ending, with nothing left to run
-    const std::function<void()> work = std::move(waiting_.front());
+    std::function<void()> work = std::move(waiting_.front());
     waiting_.pop_front();
     ++busy_;
     lock.unlock();
     work();
+    // What the run held goes here, not under the lock (a dropped save's files, say).
+    work = nullptr;
     lock.lock();
     --busy_;
   }

@@ -45,7 +45,8 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginSavedFiles(const std::string& da
   }
 
   return std::make_unique<SavingOutput>(Query1.recordCount(), [this, columns, fields, data = Target(dataName),
-                                                               layout = Target(layoutName)](SavingOutput& output) {
+                                                               layout = Target(layoutName)](
+                                                                  SavingOutput::Writing& output) {
     RowBlocks<std::string> lines(Query1, [this, &columns](std::size_t first, std::size_t last, std::string& text) {
       text.clear();
       Query1.appendFixedWidthLines(first, last, columns, text, kLineEnd);
@@ -53,6 +54,7 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginSavedFiles(const std::string& da
     ReplacingFile& dataFile = output.file(data.path, data.shown);
     lines.writeInOrder([&dataFile](const std::string& text) { dataFile.write(text); },
                        [&output](std::size_t rows) { output.reached(rows); });
+    output.ownWorkOnly();
     dataFile.finish();
 
     // Both complete before either replaces a file: a failure above leaves both old files.
@@ -78,7 +80,7 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginWorkbook(const std::string& name
   }
 
   return std::make_unique<SavingOutput>(Query1.recordCount(), [this, layout, request = requestSheetRows(program_),
-                                                               target = Target(name)](SavingOutput& output) {
+                                                               target = Target(name)](SavingOutput::Writing& output) {
     RowBlocks<WorkbookRows> rows(Query1, [this, &layout](std::size_t first, std::size_t last, WorkbookRows& block) {
       makeWorkbookRows(Query1, first, last, layout.columns, block);
     });
@@ -88,13 +90,16 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginWorkbook(const std::string& name
     ResultWorkbook workbook(file.temporaryPath(), target.shown, layout, request);
     rows.writeInOrder([&workbook](const WorkbookRows& block) { workbook.writeRows(block); },
                       [&output](std::size_t written) { output.reached(written); });
+    // The library's close, the longest part (it compresses the sheet), needs nothing but its own.
+    output.ownWorkOnly();
     workbook.close();
     file.finish();
   });
 }
 
 std::unique_ptr<SavingOutput> TFRESULTADO::beginCsvFile(const std::string& name, const std::string&) {
-  return std::make_unique<SavingOutput>(Query1.recordCount(), [this, target = Target(name)](SavingOutput& output) {
+  return std::make_unique<SavingOutput>(Query1.recordCount(), [this,
+                                                               target = Target(name)](SavingOutput::Writing& output) {
     RowBlocks<CsvLines> lines(Query1, [this](std::size_t first, std::size_t last, CsvLines& block) {
       makeCsvLines(Query1, first, last, block);
     });
@@ -102,6 +107,7 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginCsvFile(const std::string& name,
     file.write(csvHeaderLine(Query1));
     lines.writeInOrder([&file](const CsvLines& block) { file.write(block.utf8); },
                        [&output](std::size_t rows) { output.reached(rows); });
+    output.ownWorkOnly();
     file.finish();
   });
 }

@@ -6,32 +6,42 @@
 
 namespace qav94::program {
 
-SavingOutput::SavingOutput(std::size_t records, Write write) : records_(records), write_(std::move(write)) {
-  running_ = true;
-  onThread_ = BlockThreads::shared().run(1, [this] { run(); }) > 0;
-  if (!onThread_) running_ = false;
+SavingOutput::SavingOutput(std::size_t records, Write write)
+    : writing_(std::make_shared<Writing>(records, std::move(write))) {
+  writing_->running_ = true;
+  // The thread holds the writing too: a dropped output may leave it to end there.
+  onThread_ = BlockThreads::shared().run(1, [writing = writing_] { writing->run(); }) > 0;
+  if (!onThread_) writing_->running_ = false;
 }
 
 SavingOutput::~SavingOutput() {
-  std::unique_lock lock(mutex_);
-  dropped_ = true;
-  changed_.wait(lock, [&] { return !running_; });
-  // files_ go next: those not committed are removed.
+  Writing& writing = *writing_;
+  std::unique_lock lock(writing.mutex_);
+  writing.dropped_ = true;
+  writing.changed_.wait(lock, [&] { return !writing.running_ || writing.ownWorkOnly_; });
+  // Its files go with the writing, now or when its thread lets go of it: those not committed
+  // are removed.
 }
 
-ReplacingFile& SavingOutput::file(std::filesystem::path target, std::string shownName) {
+ReplacingFile& SavingOutput::Writing::file(std::filesystem::path target, std::string shownName) {
   files_.push_back(std::make_unique<ReplacingFile>(std::move(target), std::move(shownName)));
   return *files_.back();
 }
 
-void SavingOutput::reached(std::size_t rows) {
+void SavingOutput::Writing::reached(std::size_t rows) {
   const std::lock_guard lock(mutex_);
   written_ = rows;
   changed_.notify_all();
   if (dropped_) throw Dropped{};
 }
 
-void SavingOutput::run() noexcept {
+void SavingOutput::Writing::ownWorkOnly() {
+  const std::lock_guard lock(mutex_);
+  ownWorkOnly_ = true;
+  changed_.notify_all();
+}
+
+void SavingOutput::Writing::run() noexcept {
   std::exception_ptr error;
   try {
     write_(*this);
@@ -40,7 +50,6 @@ void SavingOutput::run() noexcept {
   } catch (...) {
     error = std::current_exception();
   }
-  // Told under the lock: the destructor may go on, and destroy all this, the moment it sees it.
   const std::lock_guard lock(mutex_);
   error_ = error;
   running_ = false;
@@ -48,18 +57,19 @@ void SavingOutput::run() noexcept {
 }
 
 void SavingOutput::complete(request::Query& query, kit::Gauge& gauge) {
+  Writing& writing = *writing_;
   // No thread took it: written here, then followed at once.
-  if (!onThread_) run();
+  if (!onThread_) writing.run();
 
   query.first();
-  const int records = static_cast<int>(records_);
+  const int records = static_cast<int>(writing.records_);
   gauge.setMaxValue(records);
   std::size_t stepped = 0;
-  std::unique_lock lock(mutex_);
+  std::unique_lock lock(writing.mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return written_ > stepped || !running_; });
-    const std::size_t reached = written_;
-    const bool ended = !running_;
+    writing.changed_.wait(lock, [&] { return writing.written_ > stepped || !writing.running_; });
+    const std::size_t reached = writing.written_;
+    const bool ended = !writing.running_;
     lock.unlock();
     for (; stepped < reached; ++stepped) {
       gauge.setProgress((gauge.progress() + 1) % records);
@@ -68,11 +78,11 @@ void SavingOutput::complete(request::Query& query, kit::Gauge& gauge) {
     if (ended) break;
     lock.lock();
   }
-  if (error_) std::rethrow_exception(error_);
-  commitFiles();
+  if (writing.error_) std::rethrow_exception(writing.error_);
+  writing.commitFiles();
 }
 
-void SavingOutput::commitFiles() {
+void SavingOutput::Writing::commitFiles() {
   // All or none: when one cannot take its place, those before it are undone, so an old pair of
   // files stays a pair.
   std::size_t committed = 0;

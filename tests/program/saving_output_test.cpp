@@ -1,13 +1,16 @@
 // An output written on its own thread before the user has agreed to it: completed, the gauge and
-// the cursor follow its rows and its files replace the old ones together; dropped, it stops and
-// leaves the folder as it was; its error comes out of complete() with nothing replaced.
+// the cursor follow its rows and its files replace the old ones together; dropped, it stops (or,
+// working on its own by then, ends alone) and leaves the folder as it was; its error comes out
+// of complete() with nothing replaced.
 
 #include "result/saving_output.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,7 +62,7 @@ TEST_F(SavingOutputTest, CompletedTheGaugeAndCursorFollowItsRowsAndItsFilesTakeT
     SCOPED_TRACE("records " + std::to_string(records));
     answerOf(records);
     writeFile(out / "a.TXT", "old a");
-    SavingOutput output(static_cast<std::size_t>(records), [&](SavingOutput& saving) {
+    SavingOutput output(static_cast<std::size_t>(records), [&](SavingOutput::Writing& saving) {
       ReplacingFile& a = saving.file(out / "a.TXT", "a.TXT");
       for (int row = 0; row < records; ++row) {
         a.write(std::to_string(row) + "\n");
@@ -94,7 +97,7 @@ TEST_F(SavingOutputTest, DroppedItStopsAtItsNextBlockAndLeavesTheOldFile) {
   std::atomic<std::size_t> blocks = 0;
   std::promise<void> begun;
   {
-    SavingOutput output(10, [&](SavingOutput& saving) {
+    SavingOutput output(10, [&](SavingOutput::Writing& saving) {
       saving.file(out / "a.csv", "a.csv").write("new");
       begun.set_value();
       while (blocks < kEndless) saving.reached(++blocks % 10);
@@ -107,12 +110,41 @@ TEST_F(SavingOutputTest, DroppedItStopsAtItsNextBlockAndLeavesTheOldFile) {
   EXPECT_TRUE(gaugeSteps().empty());
 }
 
+// A workbook's last part, the library's close, reads nothing of the answer and cannot be stopped:
+// dropped then ("Não" while it compresses), the output lets the writing end on its own.
+TEST_F(SavingOutputTest, DroppedOnceItWorksOnItsOwnItIsNotWaitedForAndItsFileGoesWhenItEnds) {
+  answerOf(10);
+  writeFile(out / "a.xlsx", "old");
+  std::promise<void> alone, closed;
+  std::shared_future<void> closing = closed.get_future().share();
+  std::atomic<bool> ended = false;
+  {
+    SavingOutput output(10, [&](SavingOutput::Writing& saving) {
+      saving.file(out / "a.xlsx", "a.xlsx").write("new");
+      saving.reached(10);
+      saving.ownWorkOnly();
+      alone.set_value();
+      closing.wait_for(std::chrono::seconds(10));  // the close; a drop that waited for it waits this long
+      ended = true;
+    });
+    alone.get_future().wait();
+  }
+  EXPECT_FALSE(ended);
+  closed.set_value();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (namesInOut().size() > 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(namesInOut(), std::vector<std::string>{"a.xlsx"});
+  EXPECT_EQ(readFile(out / "a.xlsx"), "old");
+}
+
 TEST_F(SavingOutputTest, ItsErrorComesOutOfCompleteWithNoFileReplaced) {
   answerOf(10);
   writeFile(out / "a.TXT", "old a");
   writeFile(out / "a.LAY", "old b");
   {
-    SavingOutput output(10, [&](SavingOutput& saving) {
+    SavingOutput output(10, [&](SavingOutput::Writing& saving) {
       ReplacingFile& a = saving.file(out / "a.TXT", "a.TXT");
       a.write("new a");
       saving.reached(10);
