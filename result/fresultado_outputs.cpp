@@ -54,7 +54,6 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginSavedFiles(const std::string& da
     ReplacingFile& dataFile = output.file(data.path, data.shown);
     lines.writeInOrder([&dataFile](const std::string& text) { dataFile.write(text); },
                        [&output](std::size_t rows) { output.reached(rows); });
-    output.ownWorkOnly();
     dataFile.finish();
 
     // Both complete before either replaces a file: a failure above leaves both old files.
@@ -90,7 +89,9 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginWorkbook(const std::string& name
     ResultWorkbook workbook(file.temporaryPath(), target.shown, layout, request);
     rows.writeInOrder([&workbook](const WorkbookRows& block) { workbook.writeRows(block); },
                       [&output](std::size_t written) { output.reached(written); });
-    // The library's close, the longest part (it compresses the sheet), needs nothing but its own.
+    // The library's close, about half of the save (it compresses the sheet), needs nothing but
+    // its own: a "Não" meanwhile need not wait for it. (The other forms' flush is short: their
+    // "Não" finds the folder as it was.)
     output.ownWorkOnly();
     workbook.close();
     file.finish();
@@ -107,7 +108,6 @@ std::unique_ptr<SavingOutput> TFRESULTADO::beginCsvFile(const std::string& name,
     file.write(csvHeaderLine(Query1));
     lines.writeInOrder([&file](const CsvLines& block) { file.write(block.utf8); },
                        [&output](std::size_t rows) { output.reached(rows); });
-    output.ownWorkOnly();
     file.finish();
   });
 }

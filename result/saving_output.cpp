@@ -19,8 +19,10 @@ SavingOutput::~SavingOutput() {
   std::unique_lock lock(writing.mutex_);
   writing.dropped_ = true;
   writing.changed_.wait(lock, [&] { return !writing.running_ || writing.ownWorkOnly_; });
-  // Its files go with the writing, now or when its thread lets go of it: those not committed
-  // are removed.
+  if (writing.running_) return;  // on its own: its files go with it when it ends
+  // Ended: its files go now, those not committed removed, not when its thread lets go of it.
+  lock.unlock();
+  writing.files_.clear();
 }
 
 ReplacingFile& SavingOutput::Writing::file(std::filesystem::path target, std::string shownName) {
